@@ -1,0 +1,4 @@
+// The install itself, on the worker thread.
+#pragma once
+
+void RunInstallSequence();

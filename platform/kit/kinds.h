@@ -1,0 +1,32 @@
+// The kit's control kinds, one file each, as kit.cpp starts and creates them.
+#pragma once
+
+#include <windows.h>
+
+#include "../window_definition.h"
+
+// Edit boxes are subclassed system EDIT controls; the other kinds have
+// classes of their own.
+inline constexpr wchar_t kButtonClass[] = L"VantrelkitButton";
+inline constexpr wchar_t kLabelClass[] = L"VantrelkitLabel";
+inline constexpr wchar_t kGroupBoxClass[] = L"VantrelkitGroupBox";
+inline constexpr wchar_t kCheckBoxClass[] = L"VantrelkitCheckBox";
+inline constexpr wchar_t kPictureBoxClass[] = L"VantrelkitPictureBox";
+
+bool RegisterButtonClass();
+bool RegisterLabelClass();
+bool RegisterGroupBoxClass();
+bool RegisterCheckBoxClass();
+bool RegisterPictureBoxClass();
+
+HWND CreateButton(HWND parent, const ControlRow& row, int id);
+HWND CreateLabel(HWND parent, const ControlRow& row, int id);
+HWND CreateGroupBox(HWND parent, const ControlRow& row, int id);
+HWND CreateEditBox(HWND parent, const ControlRow& row, int id);
+HWND CreateCheckBox(HWND parent, const ControlRow& row, int id);
+HWND CreatePictureBox(HWND parent, const ControlRow& row, int id);
+
+// A parent of edit boxes (the frame, a group box) passes WM_CTLCOLOREDIT and
+// WM_CTLCOLORSTATIC here: a kit edit box gets its text colour over its
+// blended background. False when the control is no kit edit box.
+bool AnswerEditColour(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

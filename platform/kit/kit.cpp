@@ -1,0 +1,51 @@
+#include "kit.h"
+
+#include "control_window.h"
+#include "fonts.h"
+#include "kinds.h"
+
+namespace {
+
+ULONG_PTR gGdiplusToken = 0;
+
+}  // namespace
+
+bool StartKit() {
+  if (gGdiplusToken) return true;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
+    gGdiplusToken = 0;
+    return false;
+  }
+  return RegisterButtonClass() && RegisterLabelClass() && RegisterGroupBoxClass() && RegisterCheckBoxClass() &&
+         RegisterPictureBoxClass();
+}
+
+// On the way out: kit windows still up can no longer draw afterwards.
+void StopKit() {
+  for (const wchar_t* name : {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass})
+    UnregisterKitClass(name);
+  ReleaseKitFonts();
+  if (gGdiplusToken) Gdiplus::GdiplusShutdown(gGdiplusToken);
+  gGdiplusToken = 0;
+}
+
+HWND CreateKitControl(HWND parent, const ControlRow& row, int id) {
+  switch (row.kind) {
+    case ControlKind::Button:
+      return CreateButton(parent, row, id);
+    case ControlKind::Label:
+      return CreateLabel(parent, row, id);
+    case ControlKind::GroupBox:
+      return CreateGroupBox(parent, row, id);
+    case ControlKind::EditBox:
+      return CreateEditBox(parent, row, id);
+    case ControlKind::CheckBox:
+      return CreateCheckBox(parent, row, id);
+    case ControlKind::PictureBox:
+      return CreatePictureBox(parent, row, id);
+    case ControlKind::WindowFrame:
+      break;  // the frame is the window itself: AttachFrame
+  }
+  return nullptr;
+}

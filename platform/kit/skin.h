@@ -1,0 +1,40 @@
+// Skins: the kit's built-in looks, drawn with GDI+ into premultiplied
+// layers and blended over a control's background at its transparency.
+#pragma once
+
+#include <windows.h>
+// GDI+ needs the property types that WIN32_LEAN_AND_MEAN leaves out.
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "back_buffer.h"
+
+using SkinFunction = std::function<void(Gdiplus::Graphics&)>;
+
+// A premultiplied layer drawn with GDI+: a skin, a picture. Drawn
+// `smoothing` times larger and scaled down, its curves have smooth edges
+// even where GDI+ draws them aliased (Wine).
+std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing = 4);
+
+// Blends a premultiplied layer over `buffer` at a control's transparency
+// (0 transparent .. 255 opaque).
+void BlendLayer(BackBuffer& buffer, const BackBuffer& layer, uint8_t transparency);
+
+// A control's skins, drawn once per look (`variant`) and size.
+class SkinCache {
+ public:
+  const BackBuffer& Layer(int variant, int width, int height, const SkinFunction& draw);
+  void Clear() { layers_.clear(); }
+
+ private:
+  std::map<int, std::unique_ptr<BackBuffer>> layers_;
+};
+
+Gdiplus::Color ArgbOf(uint32_t argb);
+// A rounded rectangle path; radius 0 gives square corners.
+void AddRoundedRect(Gdiplus::GraphicsPath& path, Gdiplus::RectF box, float radius);

@@ -1,0 +1,72 @@
+#include "runtime.h"
+
+#include <windows.h>
+#include <ole2.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/kit.h"
+#include "owner_window.h"
+#include "window_messages.h"
+
+namespace {
+
+std::vector<ExitRoutine> gExitRoutines;
+DWORD gWindowThreadId = 0;
+
+// A relative path resolves against the installer's folder, and the program
+// it starts at the end inherits that folder, wherever it was started from.
+void EnterExecutableFolder() {
+  wchar_t path[MAX_PATH];
+  DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (length == 0 || length == MAX_PATH) return;
+  std::wstring folder(path, length);
+  size_t lastSeparator = folder.rfind(L'\\');
+  if (lastSeparator == std::wstring::npos) return;
+  folder.resize(lastSeparator);
+  if (folder.size() == 2) folder += L'\\';  // "C:" alone would name the drive's current folder
+  SetCurrentDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+void InitRuntime() {
+  EnterExecutableFolder();
+  OleInitialize(nullptr);
+  gWindowThreadId = GetCurrentThreadId();
+  if (!CreateOwnerWindow()) FatalRuntimeError("无法创建程序的主窗口。");
+  if (!StartKit()) FatalRuntimeError("无法初始化界面组件。");
+}
+
+bool IsWindowThread() { return GetCurrentThreadId() == gWindowThreadId; }
+
+void RegisterExitRoutine(ExitRoutine routine) {
+  if (std::find(gExitRoutines.begin(), gExitRoutines.end(), routine) == gExitRoutines.end())
+    gExitRoutines.push_back(routine);
+}
+
+void RunCleanup() {
+  std::vector<ExitRoutine> routines;
+  routines.swap(gExitRoutines);
+  for (ExitRoutine routine : routines) routine();
+  StopKit();
+  DestroyOwnerWindow();
+  OleUninitialize();
+}
+
+void EndProgram(int exitCode) {
+  if (!IsWindowThread()) {
+    SendMessageW(OwnerWindow(), WM_END_PROGRAM, static_cast<WPARAM>(exitCode), 0);
+    // The window thread ends the process; this thread only waits for it.
+    for (;;) Sleep(INFINITE);
+  }
+  RunCleanup();
+  ExitProcess(static_cast<UINT>(exitCode));
+}
+
+void FatalRuntimeError(const Text& message) {
+  MessageBoxW(nullptr, WideFromGbk(message).c_str(), WideFromGbk("运行时错误").c_str(), MB_OK | MB_ICONERROR);
+  gExitRoutines.clear();
+  EndProgram(-1);
+}

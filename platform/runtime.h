@@ -1,0 +1,30 @@
+// The run time's frame: start-up, the exit-routine list and the ways the
+// program ends.
+#pragma once
+
+#include "text.h"
+
+// The installer's entry routine; the run time calls it once on the window
+// thread and ends the program with its result.
+int ProgramEntry();
+
+// Makes the executable's folder the current directory, initialises OLE on
+// this thread, creates the hidden owner window and starts the control kit.
+void InitRuntime();
+
+using ExitRoutine = void (*)();
+// Appends a routine to run when the program ends, unless it is listed already.
+void RegisterExitRoutine(ExitRoutine routine);
+
+// Runs the clean-up and ends the process with the code, without closing any
+// window first. From another thread the window thread is asked to do it.
+[[noreturn]] void EndProgram(int exitCode);
+
+// Reports a fatal run-time error in a box of its own and ends with code -1;
+// no exit routine runs.
+[[noreturn]] void FatalRuntimeError(const Text& message);
+
+// Runs the exit routines once and releases what the run time holds.
+void RunCleanup();
+
+bool IsWindowThread();

@@ -1,0 +1,47 @@
+#include "shell_link.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+namespace {
+
+// A COM failure as the system error number it wraps, where it wraps one.
+unsigned long ErrorNumber(HRESULT result) {
+  if (HRESULT_FACILITY(result) == FACILITY_WIN32) return HRESULT_CODE(result);
+  return static_cast<unsigned long>(result);
+}
+
+}  // namespace
+
+Text ShortcutFileName(const Text& linkName) {
+  // GBK trail bytes are never '.', so a byte test is exact.
+  return linkName.find('.') == Text::npos ? linkName + ".lnk" : linkName;
+}
+
+OpResult CreateShortcut(const Text& linkName, const Text& target) {
+  IShellLinkW* link = nullptr;
+  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                    reinterpret_cast<void**>(&link));
+  if (FAILED(result)) return {false, ErrorNumber(result)};
+  IPersistFile* file = nullptr;
+  result = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+  if (SUCCEEDED(result)) {
+    link->SetPath(WideFromGbk(target).c_str());
+    link->SetShowCmd(SW_SHOW);
+    result = file->Save(WideFromGbk(ShortcutFileName(linkName)).c_str(), TRUE);
+    file->Release();
+  }
+  link->Release();
+  if (FAILED(result)) return {false, ErrorNumber(result)};
+  return OpResult::Done();
+}
+
+Text SpecialFolderPath(int folder) {
+  wchar_t path[MAX_PATH];
+  if (!SHGetSpecialFolderPathW(nullptr, path, folder, FALSE)) return {};
+  // Tested before the conversion: a GBK trail byte can look like a backslash.
+  std::wstring wide = path;
+  if (wide.empty() || wide.back() != L'\\') wide += L'\\';
+  return GbkFromWide(wide);
+}

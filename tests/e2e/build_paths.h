@@ -1,0 +1,11 @@
+// Where the build put what the driver needs, as Windows paths.
+#pragma once
+
+#include <string>
+
+std::wstring InstallerExecutable();
+std::wstring MarkerProgram();
+// The payload files the installer carries, as the build made them.
+std::wstring PayloadFolder();
+// Screenshots go to $E2E_SCREENS when set, else to e2e-screens in the build tree.
+std::wstring ScreenshotFolder();

@@ -1,0 +1,17 @@
+// The fixture of the install scenarios: an install into a folder recorded as
+// the last one, and what it should leave on disk.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "installer_test.h"
+
+class InstallTest : public InstallerTest {
+ protected:
+  // Records the folder text, starts the installer and installs.
+  void InstallInto(const std::wstring& folderText, bool withShortcuts);
+  // Every payload file at folder text + target, byte for byte, but those named.
+  void ExpectPayloadFiles(const std::wstring& folderText, const std::set<std::wstring>& except = {}) const;
+  void ExpectFinishLabel(bool everythingInPlace) const;
+};
