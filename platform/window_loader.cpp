@@ -184,9 +184,9 @@ void LoadStartupWindow(const WindowDefinition& window) {
 bool LoadWindow(const WindowDefinition& window, bool dialogMode) {
   LoadedWindow* loaded = CreateLoadedWindow(window, dialogMode);
   if (!loaded) return false;
+  if (dialogMode) loaded->disabledWhileUp = DisableLoadedWindows(loaded->handle);
   if (window.settings.created) window.settings.created();
   if (!(loaded = FindLoaded(window))) return true;
-  if (dialogMode) loaded->disabledWhileUp = DisableLoadedWindows(loaded->handle);
   ShowLoadedWindow(*loaded);
   if (!dialogMode) return true;
 

@@ -20,9 +20,10 @@ TEST(ShortcutFileName, AddsLnkOnlyWhenTheNameHoldsNoDot) {
   for (const Case& testCase : cases) EXPECT_EQ(ShortcutFileName(testCase.name), testCase.file);
 }
 
+// The header size and the shell link's class id open every .lnk file.
 bool IsShellLink(const std::string& bytes) {
-  static const unsigned char kHeader[] = {0x4C, 0, 0, 0, 0x01, 0x14, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
-  return bytes.size() > sizeof kHeader && std::equal(std::begin(kHeader), std::end(kHeader), bytes.begin());
+  static const std::string kHeader("\x4C\0\0\0\x01\x14\x02\0\0\0\0\0\xC0\0\0\0\0\0\0\x46", 20);
+  return bytes.compare(0, kHeader.size(), kHeader) == 0;
 }
 
 TEST(CreateShortcut, SavesALinkAndReplacesAnOldFile) {
