@@ -38,7 +38,7 @@ class PayloadToolsTest(unittest.TestCase):
                 # A good output from an earlier build must not survive a failure.
                 with open(output_path, "wb") as file:
                     file.write(b"earlier build")
-                run = subprocess.run([sys.executable, os.path.join(gToolsDirectory, tool), source_path, output_path,
+                run = subprocess.run([sys.executable, "-B", os.path.join(gToolsDirectory, tool), source_path, output_path,
                                       *arguments], capture_output=True, text=True)
                 if expected is None:
                     self.assertNotEqual(run.returncode, 0)
