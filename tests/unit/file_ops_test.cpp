@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "file_ops.h"
 #include "scratch_folder.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -12,6 +17,19 @@ struct SmallByteSet {
 };
 const SmallByteSet kFourBytes{{1, 4}, "abcd"};
 const SmallByteSet kEmpty{{1, 0}, ""};
+
+// A byte set of any length, laid out the same way.
+class LargeByteSet {
+ public:
+  explicit LargeByteSet(uint32_t length) : words_(2 + (length + 3) / 4) {
+    words_[0] = 1;
+    words_[1] = length;
+  }
+  const ByteSet& Get() const { return *reinterpret_cast<const ByteSet*>(words_.data()); }
+
+ private:
+  std::vector<uint32_t> words_;
+};
 
 TEST(FileExists, FindsFilesAndFoldersButNotNamesEndingInASeparator) {
   ScratchFolder folder;
@@ -70,6 +88,32 @@ TEST(WriteBytesToFile, ReportsWhyItCouldNotWrite) {
   EXPECT_EQ(static_cast<long>(inUse.error), ERROR_SHARING_VIOLATION);
   EXPECT_EQ(folder.ReadFile("held.txt"), "old");
   EXPECT_FALSE(WriteBytesToFile("", kFourBytes.header).done);
+}
+
+// A write larger than the free space: the system may return a short count
+// with no code at all. The result still says the disk is full, and no cut-short
+// file is left, whether the name was new or an older file was cut to 0 first.
+TEST(WriteBytesToFileOnASmallDisk, FailsWithADiskFullCodeAndLeavesNoFile) {
+  std::optional<std::wstring> root = SmallDiskRoot();
+  if (!root) GTEST_SKIP() << kNoSmallDisk;
+  ULARGE_INTEGER free{};
+  ASSERT_TRUE(GetDiskFreeSpaceExW(root->c_str(), &free, nullptr, nullptr));
+  ASSERT_LT(free.QuadPart, 64u << 20) << "not a small disk";
+  const LargeByteSet tooLarge(static_cast<uint32_t>(free.QuadPart) + (1 << 20));
+  struct Case {
+    const char* name;
+    bool olderFile;
+  };
+  for (const Case& testCase : {Case{"a new file", false}, Case{"over an older file", true}}) {
+    SCOPED_TRACE(testCase.name);
+    const Text path = GbkFromWide(*root) + "太大.bin";
+    if (testCase.olderFile) std::ofstream(std::filesystem::path(WideFromGbk(path)), std::ios::binary) << "old";
+    OpResult result = WriteBytesToFile(path, tooLarge.Get());
+    EXPECT_FALSE(result.done);
+    EXPECT_TRUE(IsDiskFullCode(result.error)) << "code " << result.error;
+    EXPECT_FALSE(FileExists(path)) << "a cut-short file is left";
+    RemoveFile(path);
+  }
 }
 
 TEST(RemoveFile, DeletesFilesOnly) {
