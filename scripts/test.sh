@@ -18,4 +18,17 @@ status=0
 for tree in "$root/build" "$root/build/x64"; do
   (cd "$tree" && ctest --output-on-failure --timeout 900 "$@") || status=1
 done
+
+# The shipped 32-bit installer, driven by the 32-bit build of the end-to-end
+# groups in a win32 prefix of its own, where the machine runs 32-bit programs.
+if [ -n "$VANTREL_WINE32" ]; then
+  (
+    export WINEPREFIX="$VANTREL_SCRATCH/prefix32" WINEARCH=win32 VANTREL_WINE="$VANTREL_WINE32"
+    trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null' EXIT
+    make_prefix
+    cd "$root/build" && ctest --output-on-failure --timeout 900 -C Wine32 -R '^e2e_' "$@"
+  ) || status=1
+else
+  echo "This machine cannot run 32-bit programs: the end-to-end tests of the shipped 32-bit installer are skipped."
+fi
 exit $status
