@@ -16,6 +16,8 @@ OpResult CreateFolder(const Text& path);
 
 // Writes exactly the byte set's bytes, in one write straight from the image,
 // creating the file or cutting it to length 0 first; opened with no sharing.
+// A write cut short (a full disk) removes the file again; a file that cannot
+// be opened is left as it was. A failure's code is never 0.
 OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes);
 
 // Deletes a file; a folder, a read-only file or one in use stays.

@@ -91,8 +91,8 @@ TEST(WriteBytesToFile, ReportsWhyItCouldNotWrite) {
 }
 
 // A write larger than the free space: the system may return a short count
-// with no code at all. The result still says the disk is full, and no cut-short
-// file is left, whether the name was new or an older file was cut to 0 first.
+// with no code at all, and opening over an older file leaves a stale one. The
+// result still says the disk is full, and no cut-short file is left.
 TEST(WriteBytesToFileOnASmallDisk, FailsWithADiskFullCodeAndLeavesNoFile) {
   std::optional<std::wstring> root = SmallDiskRoot();
   if (!root) GTEST_SKIP() << kNoSmallDisk;
