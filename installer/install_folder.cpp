@@ -5,6 +5,7 @@
 #include "ini_file.h"
 #include "installer_window.h"
 #include "program_state.h"
+#include "work_under_way.h"
 
 using enum InstallerControl;
 
@@ -37,6 +38,10 @@ Text ComposeInstallFolder(const Text& browsedFolder) {
   return browsedFolder + (isDriveRoot ? "Vantrelkit\\" : "\\Vantrelkit\\");
 }
 
+// The profile functions rewrite the whole file: one cut short could lose its
+// other keys, so the program's end lets the write finish.
 OpResult RecordInstallFolder() {
-  return WriteIniValue(InstallFolderRecord.file, InstallFolderRecord.section, InstallFolderRecord.key, InstallFolder());
+  const Text folder = InstallFolder();
+  WorkUnderWay finishedBeforeExit;
+  return WriteIniValue(InstallFolderRecord.file, InstallFolderRecord.section, InstallFolderRecord.key, folder);
 }

@@ -4,39 +4,56 @@
 #include "install_folder.h"
 #include "progress_log.h"
 #include "shell_link.h"
+#include "work_under_way.h"
 
 namespace {
 
-// Read afresh for every use, as the folder box is the only store.
+// What a step's file work found and did.
+struct FileWork {
+  bool found;
+  OpResult outcome;
+};
+
+// Read afresh for each step, before its file work: once that work has begun
+// it needs no window to finish, even when the window closes meanwhile.
 Text TargetPath(const PayloadStep& step) { return InstallFolder() + step.target; }
 
-bool ReportOutcome(const PayloadStep& step, bool found, const OpResult& outcome, const Text& failedPath) {
-  if (outcome.done)
-    AppendLogLine(found ? step.endTextFound : step.endTextMissing);
+bool ReportOutcome(const PayloadStep& step, const FileWork& work, const Text& failedPath) {
+  if (work.outcome.done)
+    AppendLogLine(work.found ? step.endTextFound : step.endTextMissing);
   else
-    AppendLogLine(FailureMessage(failedPath, outcome.error));
-  return outcome.done;
+    AppendLogLine(FailureMessage(failedPath, work.outcome.error));
+  return work.outcome.done;
+}
+
+// A file removed by its step is written again before the program may end.
+FileWork PutFileInPlace(const PayloadStep& step, const Text& target) {
+  WorkUnderWay finishedBeforeExit;
+  bool found = FileExists(target);
+  if (found && step.rule == ExistenceRule::SkipIfPresent) return {found, OpResult::Done()};
+  if (found && step.rule == ExistenceRule::DeleteThenWrite) RemoveFile(target);
+  return {found, WriteBytesToFile(target, *step.bytes)};
+}
+
+// The test and the removal use the name as given, without the ".lnk" that
+// the link may be saved under.
+FileWork PutLinkInPlace(const PayloadStep& step, const Text& target) {
+  WorkUnderWay finishedBeforeExit;
+  bool found = FileExists(target);
+  if (found) RemoveFile(target);
+  return {found, CreateShortcut(target, step.linkTarget)};
 }
 
 bool RunFileStep(const PayloadStep& step) {
   AppendLogLine(step.startText);
-  bool found = FileExists(TargetPath(step));
-  OpResult outcome = OpResult::Done();  // a skip-if-present file that is there is in place
-  if (!found || step.rule != ExistenceRule::SkipIfPresent) {
-    if (found && step.rule == ExistenceRule::DeleteThenWrite) RemoveFile(TargetPath(step));
-    outcome = WriteBytesToFile(TargetPath(step), *step.bytes);
-  }
-  return ReportOutcome(step, found, outcome, TargetPath(step));
+  const Text target = TargetPath(step);
+  return ReportOutcome(step, PutFileInPlace(step, target), target);
 }
 
 bool RunLinkStep(const PayloadStep& step) {
   AppendLogLine(step.startText);
-  // The test and the removal use the name as given, without the ".lnk"
-  // that the link may be saved under.
-  bool found = FileExists(TargetPath(step));
-  if (found) RemoveFile(TargetPath(step));
-  OpResult outcome = CreateShortcut(TargetPath(step), step.linkTarget);
-  return ReportOutcome(step, found, outcome, ShortcutFileName(TargetPath(step)));
+  const Text target = TargetPath(step);
+  return ReportOutcome(step, PutLinkInPlace(step, target), ShortcutFileName(target));
 }
 
 // A folder that is there already counts as made.

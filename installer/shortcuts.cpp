@@ -4,49 +4,64 @@
 #include "install_folder.h"
 #include "progress_log.h"
 #include "shell_link.h"
+#include "work_under_way.h"
 
 namespace {
 
 constexpr char kDesktopLinkDone[] = " 桌面快捷方式创建完毕\r\n";
-
-// The links go to the account that installs: its own desktop, Start menu
-// and Quick Launch, as the system names them.
-Text DesktopLink() { return SpecialFolderPath(kDesktopFolder) + "Vantrelkit"; }
-Text StartMenuFolder() { return SpecialFolderPath(kProgramsFolder) + "Vantrelkit"; }
-Text QuickLaunchFolder() {
-  return SpecialFolderPath(kAppDataFolder) + "Microsoft\\Internet Explorer\\Quick Launch\\";
-}
+constexpr char kQuickLaunch[] = "Microsoft\\Internet Explorer\\Quick Launch\\";
 
 Text MainProgram() { return InstallFolder() + "Vantrelkit.exe"; }
 
-// Saves one link; a link that was not saved gets its failure line at once.
-bool SaveLink(const Text& linkName, const Text& target) {
-  OpResult saved = CreateShortcut(linkName, target);
+// Saves a link over whatever the test found under its name, removed first
+// when asked: a link so removed is saved again before the program may end.
+OpResult ReplaceLink(const Text& linkName, const Text& target, bool removeFirst) {
+  WorkUnderWay finishedBeforeExit;
+  if (removeFirst) RemoveFile(linkName);
+  return CreateShortcut(linkName, target);
+}
+
+// A link that was not saved gets its failure line at once.
+bool ReportSaved(const Text& linkName, const OpResult& saved) {
   if (!saved.done) AppendLogLine(FailureMessage(ShortcutFileName(linkName), saved.error));
   return saved.done;
 }
 
+// The links go to the account that installs: its own desktop, Start menu and
+// Quick Launch, as the system names them. Where the system cannot name the
+// folder, the link fails instead of landing beside the installer.
 bool CreateDesktopLink() {
-  if (!FileExists(DesktopLink())) return SaveLink(DesktopLink(), MainProgram());
-  RemoveFile(DesktopLink());
-  bool saved = SaveLink(DesktopLink(), MainProgram());
-  if (saved) AppendLogLine(kDesktopLinkDone);
+  const SpecialFolder desktop = SpecialFolderPath(kDesktopFolder);
+  if (desktop.path.empty()) return ReportSaved("Vantrelkit", {false, desktop.error});
+  const Text link = desktop.path + "Vantrelkit";
+  bool found = FileExists(link);
+  bool saved = ReportSaved(link, ReplaceLink(link, MainProgram(), found));
+  if (saved && found) AppendLogLine(kDesktopLinkDone);
   return saved;
 }
 
 bool CreateStartMenuLink() {
-  if (FileExists(StartMenuFolder()))
-    RemoveFile(StartMenuFolder() + "\\Vantrelkit");
-  else
-    CreateFolder(StartMenuFolder());
-  return SaveLink(StartMenuFolder() + "\\Vantrelkit", MainProgram());
+  const SpecialFolder programs = SpecialFolderPath(kProgramsFolder);
+  if (programs.path.empty()) return ReportSaved("Vantrelkit\\Vantrelkit", {false, programs.error});
+  const Text folder = programs.path + "Vantrelkit";
+  const Text link = folder + "\\Vantrelkit";
+  bool found = FileExists(folder);
+  if (!found) CreateFolder(folder);
+  return ReportSaved(link, ReplaceLink(link, MainProgram(), found));
 }
 
 // The Quick Launch folder is never created: where it is missing, so are its links.
 bool CreateQuickLaunchLinks() {
-  if (FileExists(QuickLaunchFolder() + "Vantrelkit")) RemoveFile(QuickLaunchFolder() + "Vantrelkit");
-  bool mainSaved = SaveLink(QuickLaunchFolder() + "Vantrelkit", MainProgram());
-  bool uninstallSaved = SaveLink(QuickLaunchFolder() + "Uninstall", InstallFolder() + "Uninstall.exe");
+  const SpecialFolder appData = SpecialFolderPath(kAppDataFolder);
+  const Text folder = appData.path + kQuickLaunch;
+  const Text mainLink = folder + "Vantrelkit";
+  const Text uninstallLink = folder + "Uninstall";
+  if (appData.path.empty()) {
+    bool mainSaved = ReportSaved(mainLink, {false, appData.error});
+    return ReportSaved(uninstallLink, {false, appData.error}) && mainSaved;
+  }
+  bool mainSaved = ReportSaved(mainLink, ReplaceLink(mainLink, MainProgram(), FileExists(mainLink)));
+  bool uninstallSaved = ReportSaved(uninstallLink, ReplaceLink(uninstallLink, InstallFolder() + "Uninstall.exe", false));
   return mainSaved && uninstallSaved;
 }
 

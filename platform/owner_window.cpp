@@ -14,6 +14,10 @@ LRESULT CALLBACK OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       return RunHandedOverOperation(wParam, lParam);
     case WM_END_PROGRAM:
       EndProgram(static_cast<int>(wParam));
+    case WM_ENDSESSION:
+      // The system may end the process once this returns.
+      if (wParam) FinishWorkBeforeExit();
+      return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

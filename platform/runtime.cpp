@@ -8,7 +8,9 @@
 
 #include "kit/kit.h"
 #include "owner_window.h"
+#include "window_loader.h"
 #include "window_messages.h"
+#include "work_under_way.h"
 
 namespace {
 
@@ -46,7 +48,15 @@ void RegisterExitRoutine(ExitRoutine routine) {
     gExitRoutines.push_back(routine);
 }
 
+void FinishWorkBeforeExit() {
+  StopNewWork();
+  if (!IsWorkUnderWay()) return;
+  HideLoadedWindows();
+  WaitForWorkUnderWay();
+}
+
 void RunCleanup() {
+  FinishWorkBeforeExit();
   std::vector<ExitRoutine> routines;
   routines.swap(gExitRoutines);
   for (ExitRoutine routine : routines) routine();

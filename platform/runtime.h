@@ -24,7 +24,12 @@ void RegisterExitRoutine(ExitRoutine routine);
 // no exit routine runs.
 [[noreturn]] void FatalRuntimeError(const Text& message);
 
-// Runs the exit routines once and releases what the run time holds.
+// Lets the worker's work under way finish, out of sight, and starts no new
+// work: the process may go once it returns.
+void FinishWorkBeforeExit();
+
+// Finishes the work under way, runs the exit routines once and releases what
+// the run time holds.
 void RunCleanup();
 
 bool IsWindowThread();

@@ -37,11 +37,16 @@ OpResult CreateShortcut(const Text& linkName, const Text& target) {
   return OpResult::Done();
 }
 
-Text SpecialFolderPath(int folder) {
-  wchar_t path[MAX_PATH];
-  if (!SHGetSpecialFolderPathW(nullptr, path, folder, FALSE)) return {};
+SpecialFolder SpecialFolderPath(int folder) {
+  wchar_t path[MAX_PATH] = L"";
+  SetLastError(ERROR_SUCCESS);
+  // An empty answer would make "\" of it, the root of the current drive.
+  if (!SHGetSpecialFolderPathW(nullptr, path, folder, FALSE) || path[0] == L'\0') {
+    DWORD error = GetLastError();
+    return {{}, error != ERROR_SUCCESS ? error : ERROR_PATH_NOT_FOUND};
+  }
   // Tested before the conversion: a GBK trail byte can look like a backslash.
   std::wstring wide = path;
-  if (wide.empty() || wide.back() != L'\\') wide += L'\\';
-  return GbkFromWide(wide);
+  if (wide.back() != L'\\') wide += L'\\';
+  return {GbkFromWide(wide), ERROR_SUCCESS};
 }

@@ -4,6 +4,7 @@
 #include "runtime.h"
 #include "window_loader.h"
 #include "window_messages.h"
+#include "work_under_way.h"
 
 namespace {
 constexpr LRESULT kOperationRan = 1;
@@ -15,6 +16,8 @@ bool RunOnWindowThread(const WindowDefinition& window, const std::function<void(
     operation();
     return true;
   }
+  // Once the program ends the worker touches no window, loaded or not.
+  if (IsProgramEnding()) return false;
   // SendMessage waits while the window thread runs the operation; once the
   // owner window is destroyed at the end of the program it fails at once.
   LRESULT answer = SendMessageW(OwnerWindow(), WM_RUN_HANDED_OVER, reinterpret_cast<WPARAM>(&window),
@@ -24,7 +27,7 @@ bool RunOnWindowThread(const WindowDefinition& window, const std::function<void(
 
 LRESULT RunHandedOverOperation(WPARAM window, LPARAM operation) {
   const auto& definition = *reinterpret_cast<const WindowDefinition*>(window);
-  if (!IsWindowLoaded(definition)) return 0;
+  if (IsProgramEnding() || !IsWindowLoaded(definition)) return 0;
   (*reinterpret_cast<const std::function<void()>*>(operation))();
   return kOperationRan;
 }

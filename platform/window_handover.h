@@ -11,12 +11,14 @@
 
 // Runs `operation` on the window thread while `window` is loaded and answers
 // true; answers false without running it once the window is gone (or was
-// never loaded). On the window thread itself the operation runs directly.
+// never loaded) or the program has begun to end. On the window thread itself
+// the operation runs directly.
 bool RunOnWindowThread(const WindowDefinition& window, const std::function<void()>& operation);
 
-// Thrown on a worker thread by an operation on a window that is gone. It
-// unwinds the worker to the entry routine of StartThread, which ends the
-// thread quietly: nothing is touched after the window has gone.
+// Thrown on a worker thread by an operation on a window that is gone, or
+// once the program is ending. It unwinds the worker to the entry routine of
+// StartThread, which ends the thread quietly: nothing is touched after the
+// window has gone.
 struct WindowGone {};
 
 // The owner window's side of the hand-over.

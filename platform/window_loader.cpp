@@ -206,6 +206,10 @@ void DestroyWindowUnit(const WindowDefinition& window) {
   if (HWND handle = WindowHandle(window)) PostMessageW(handle, WM_DESTROY_UNIT, 0, 0);
 }
 
+void HideLoadedWindows() {
+  for (LoadedWindow& loaded : gLoadedWindows) ShowWindow(loaded.handle, SW_HIDE);
+}
+
 void DispatchWithKeyboardHandling(MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
     HWND root = GetAncestor(message.hwnd, GA_ROOT);

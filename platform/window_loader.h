@@ -19,6 +19,9 @@ bool LoadWindow(const WindowDefinition& window, bool dialogMode);
 // Destroys a loaded window once the handler that asked has returned.
 void DestroyWindowUnit(const WindowDefinition& window);
 
+// Hides every loaded window; none is closed.
+void HideLoadedWindows();
+
 // Takes and dispatches messages until the last loaded window is gone.
 void RunMessageLoop();
 

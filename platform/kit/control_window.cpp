@@ -26,7 +26,7 @@ HWND CreateKitWindow(const wchar_t* className, HWND parent, const ControlRow& ro
   HWND window = CreateWindowExW(0, className, text.c_str(), style, row.left, row.top, row.width, row.height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                 state.get());
-  if (window) state.release();  // the window deletes it at WM_NCDESTROY
+  if (window) state.release()->ownedByWindow = true;  // the window deletes it at WM_NCDESTROY
   return window;
 }
 
@@ -38,7 +38,7 @@ ControlState* KeepControlState(HWND window, UINT message, LPARAM lParam) {
   auto* state = reinterpret_cast<ControlState*>(GetWindowLongPtrW(window, 0));
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, 0, 0);
-    delete state;
+    if (state && state->ownedByWindow) delete state;
     return nullptr;
   }
   return state;

@@ -18,6 +18,9 @@ struct ControlState {
   ControlRow row;
   HFONT font;
   SkinCache skins;
+  // Set once creation has succeeded; until then the creator owns the state,
+  // also when creation fails after the window has run its destruction.
+  bool ownedByWindow = false;
 };
 
 // Registers a kit class whose windows keep a ControlState in their extra bytes.
@@ -30,7 +33,8 @@ HWND CreateKitWindow(const wchar_t* className, HWND parent, const ControlRow& ro
                      std::unique_ptr<ControlState> state);
 
 // The state of a kit control, stored at WM_NCCREATE and deleted at
-// WM_NCDESTROY: nullptr before the one and from the other on.
+// WM_NCDESTROY once the window owns it: nullptr before the one and from the
+// other on.
 ControlState* KeepControlState(HWND window, UINT message, LPARAM lParam);
 template <class State>
 State* KeepState(HWND window, UINT message, LPARAM lParam) {

@@ -9,6 +9,36 @@
 
 namespace {
 
+// The desktop's entry among the user's shell folders, emptied while this
+// lives: the system then cannot say where the desktop is.
+class DesktopUnknown {
+ public:
+  DesktopUnknown() {
+    RegOpenKeyExW(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+    DWORD size = sizeof(saved_);
+    hadValue_ = RegQueryValueExW(key_, L"Desktop", nullptr, &type_, reinterpret_cast<BYTE*>(saved_), &size) ==
+                ERROR_SUCCESS;
+    RegSetValueExW(key_, L"Desktop", 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
+  }
+  ~DesktopUnknown() {
+    if (hadValue_)
+      RegSetValueExW(key_, L"Desktop", 0, type_, reinterpret_cast<const BYTE*>(saved_),
+                     static_cast<DWORD>((wcslen(saved_) + 1) * sizeof(wchar_t)));
+    else
+      RegDeleteValueW(key_, L"Desktop");
+    RegCloseKey(key_);
+  }
+  DesktopUnknown(const DesktopUnknown&) = delete;
+  DesktopUnknown& operator=(const DesktopUnknown&) = delete;
+
+ private:
+  static constexpr wchar_t kUserShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  HKEY key_ = nullptr;
+  DWORD type_ = REG_EXPAND_SZ;
+  wchar_t saved_[MAX_PATH] = L"";
+  bool hadValue_ = false;
+};
+
 class InstallLinks : public InstallTest {
  protected:
   std::wstring Folder() const { return ScenarioFolder() + L"app\\"; }
@@ -67,6 +97,23 @@ TEST_F(InstallLinks, AMissingQuickLaunchFolderGivesTwoFailureLines) {
   EXPECT_TRUE(PathExists(DesktopLink()));
   EXPECT_TRUE(PathExists(StartMenuLink()));
   EXPECT_FALSE(PathExists(QuickLaunchFolder()));
+}
+
+// Without a desktop the link fails; it is not made beside the installer.
+TEST_F(InstallLinks, ADesktopTheSystemCannotNameFailsTheDesktopLink) {
+  MakeQuickLaunchFolder();
+  {
+    DesktopUnknown noDesktop;
+    InstallInto(Folder(), true);
+  }
+  std::vector<std::wstring> expected = StepLogWithoutLinks();
+  expected.push_back(L" 开始创建桌面快捷方式");
+  expected.push_back(FailureLine(L"Vantrelkit.lnk", ERROR_PATH_NOT_FOUND));
+  ExpectLog(expected);
+  ExpectFinishLabel(false);
+  EXPECT_EQ(FolderEntries(ScenarioFolder()), (std::vector<std::wstring>{L"VantrelkitSetup.exe", L"app"}));
+  EXPECT_TRUE(PathExists(StartMenuLink()));
+  EXPECT_TRUE(PathExists(QuickLaunchLink(L"Vantrelkit")));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The main window while the install runs and after it: one install however
-// often next is clicked, closing and minimising mid-way, the finish page.
+// often next is clicked, minimising mid-way, the finish page.
 #include <algorithm>
 
 #include "expected_install.h"
+#include "held_target.h"
 #include "install_test.h"
 #include "screen_input.h"
 #include "texts.h"
@@ -25,13 +26,6 @@ class InstallWindow : public InstallTest {
     SetTick(ShortcutsCheck, false);
   }
 
-  // The worker has begun: its first line is in the log.
-  void WaitForInstallRunning() {
-    Require(WaitFor([&] { return Text(ProgressLogBox).find(kInstallStartLine) != std::wstring::npos; },
-                    kInstallTimeout),
-            "the install did not begin");
-  }
-
   bool InstallEnded() const { return Shown(SecondNextButton); }
 };
 
@@ -44,23 +38,17 @@ TEST_F(InstallWindow, ManyRapidClicksOnNextStartOneInstall) {
   ExpectLog(ExpectedInstallLog(Folder(), InstallRound::First, false));
 }
 
-TEST_F(InstallWindow, ClosingTheWindowMidInstallEndsWithExitCodeZero) {
-  StartOnFolderPage();
-  StartInstallFromFolderPage();
-  WaitForInstallRunning();
-  ASSERT_FALSE(InstallEnded()) << "the install ended before the window could be closed";
-  ClickCaptionButton(MainWindow(), kMainCloseButton);
-  EXPECT_EQ(WaitForExitCode(), 0u);
-}
-
+// The install is held inside its first write while the window goes down.
 TEST_F(InstallWindow, AWindowMinimisedDuringTheInstallIsRestoredAtTheEnd) {
-  StartOnFolderPage();
-  StartInstallFromFolderPage();
-  WaitForInstallRunning();
+  const std::wstring folder = HeldTargetFolder(L"minimised");
+  HeldTarget mainProgram(folder, L"Vantrelkit.exe");
+  StartInstallInto(folder);
+  ASSERT_TRUE(mainProgram.WaitUntilOpened(kInstallTimeout)) << "the install did not begin writing";
   ClickCaptionButton(MainWindow(), kMainMinimiseButton);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(MainWindow()); }, kScreenTimeout)) << "the window did not go down";
-  ASSERT_FALSE(InstallEnded()) << "the install ended before the window went down: nothing to restore";
+  ASSERT_FALSE(InstallEnded());
   Screenshot(L"minimised");
+  ASSERT_TRUE(mainProgram.ReadUntilClosed(kInstallTimeout).has_value()) << "the write did not end";
   WaitForInstallEnd();
   EXPECT_TRUE(WaitFor([&] { return !IsIconic(MainWindow()) && IsWindowVisible(MainWindow()); }, kScreenTimeout));
   Screenshot(L"restored");

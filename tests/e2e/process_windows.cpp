@@ -23,6 +23,17 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM parameter) {
   return TRUE;
 }
 
+struct ProcessSearch {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectOfProcess(HWND window, LPARAM parameter) {
+  auto& search = *reinterpret_cast<ProcessSearch*>(parameter);
+  if (ProcessOf(window) == search.processId) search.found.push_back(window);
+  return TRUE;
+}
+
 struct ControlSearch {
   int id;
   HWND found;
@@ -36,6 +47,12 @@ BOOL CALLBACK MatchControl(HWND window, LPARAM parameter) {
 }
 
 }  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD processId) {
+  ProcessSearch search{processId, {}};
+  EnumWindows(CollectOfProcess, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId, const std::wstring& className,
                                          const std::optional<std::wstring>& title) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// Every top-level window of a process, hidden ones included.
+std::vector<HWND> TopLevelWindows(DWORD processId);
 // Visible top-level windows of a process (0: of any process) with that class
 // and, when given, that title.
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId, const std::wstring& className,

@@ -46,7 +46,7 @@ TEST(CreateShortcut, ReportsAMissingFolder) {
 
 TEST(SpecialFolderPath, EndsInABackslash) {
   for (int folder : {kDesktopFolder, kProgramsFolder, kAppDataFolder}) {
-    Text path = SpecialFolderPath(folder);
+    Text path = SpecialFolderPath(folder).path;
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back(), '\\');
   }
