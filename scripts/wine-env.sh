@@ -20,8 +20,9 @@ export WINEDEBUG=-all
 export LC_ALL=zh_CN.UTF-8
 # The prefix's Desktop is a link to $HOME: keep it in our scratch folder.
 export HOME="$VANTREL_SCRATCH/home"
-# Keep Wine from turning links into desktop entries of the real user.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+# Keep Wine from turning links into desktop entries of the real user, and a
+# program that crashes from waiting for a debugger: it ends at once instead.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;winedbg.exe=d"
 mkdir -p "$HOME"
 
 # The screen is up once our own Xvfb holds the display's lock and serves a
