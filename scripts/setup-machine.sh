@@ -7,7 +7,7 @@ packages=(
   cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest
   wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick
   fonts-arphic-uming fonts-wqy-microhei
-  python3 python3-fonttools lame sox locales
+  python3 python3-fonttools lame sox locales file
 )
 
 missing=()

@@ -13,10 +13,11 @@ source "$root/scripts/wine-env.sh"
 trap stop_wine EXIT
 start_virtual_screen
 make_prefix
-# The product's checks, then the Wine tests of the 64-bit build.
+# The product's checks, then the Wine tests of the 64-bit build. A call that
+# finds no test fails rather than passing on nothing.
 status=0
 for tree in "$root/build" "$root/build/x64"; do
-  (cd "$tree" && ctest --output-on-failure --timeout 900 "$@") || status=1
+  (cd "$tree" && ctest --output-on-failure --no-tests=error --timeout 900 "$@") || status=1
 done
 
 # The shipped 32-bit installer, driven by the 32-bit build of the end-to-end
@@ -26,7 +27,7 @@ if [ -n "$VANTREL_WINE32" ]; then
     export WINEPREFIX="$VANTREL_SCRATCH/prefix32" WINEARCH=win32 VANTREL_WINE="$VANTREL_WINE32"
     trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null' EXIT
     make_prefix
-    cd "$root/build" && ctest --output-on-failure --timeout 900 -C Wine32 -R '^e2e_' "$@"
+    cd "$root/build" && ctest --output-on-failure --no-tests=error --timeout 900 -C Wine32 -R '^e2e_' "$@"
   ) || status=1
 else
   echo "This machine cannot run 32-bit programs: the end-to-end tests of the shipped 32-bit installer are skipped."

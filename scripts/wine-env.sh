@@ -20,25 +20,38 @@ export WINEDEBUG=-all
 export LC_ALL=zh_CN.UTF-8
 # The prefix's Desktop is a link to $HOME: keep it in our scratch folder.
 export HOME="$VANTREL_SCRATCH/home"
-# Keep Wine from turning links into desktop entries of the real user.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+# Keep Wine from turning links into desktop entries of the real user, and a
+# program that crashes from waiting for a debugger: it ends at once instead.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;winedbg.exe=d"
 mkdir -p "$HOME"
 
+# The screen is up once our own Xvfb holds the display's lock and serves a
+# client on it. An Xvfb that exits lost the display number to another
+# program, or failed: the next number is tried. One that runs but serves
+# nobody is a fault of its own.
 start_virtual_screen() {
-  local display
+  local display pid log="$VANTREL_SCRATCH/xvfb.log"
   for display in $(seq 91 140); do
     [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    VANTREL_XVFB_PID=$!
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$display" ] && break
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$display-lock")" = "$pid" ] &&
+        xdpyinfo -display ":$display" >/dev/null 2>&1; then
+        export DISPLAY=":$display" VANTREL_XVFB_PID=$pid
+        return 0
+      fi
       sleep 0.1
     done
-    export DISPLAY=":$display"
-    export VANTREL_XVFB_PID
-    return 0
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      echo "no virtual screen: Xvfb on :$display runs but serves no client after 10 s" >&2
+      return 1
+    fi
+    echo "Xvfb on :$display ended: $(tail -n 1 "$log"); trying the next display" >&2
   done
-  echo "no free display number" >&2
+  echo "no virtual screen: no Xvfb came up on displays :91 to :140" >&2
   return 1
 }
 

@@ -4,6 +4,7 @@
 #include "disk.h"
 #include "installer_test.h"
 #include "machine_state.h"
+#include "marker_record.h"
 #include "process_windows.h"
 #include "screen_input.h"
 #include "texts.h"
@@ -84,9 +85,12 @@ class PageFlowDone : public PageFlow, public ::testing::WithParamInterface<DoneC
 
 TEST_P(PageFlowDone, EndsTheInstallerAndStartsTheMainProgramWhenAsked) {
   const DoneCase& testCase = GetParam();
-  const std::wstring folder = InstallIntoScenarioFolder();
-  if (!testCase.mainProgramThere) {
-    ASSERT_TRUE(DeleteFileW((folder + L"Vantrelkit.exe").c_str()));
+  const std::wstring mainProgram = InstallIntoScenarioFolder() + L"Vantrelkit.exe";
+  // The marker stands in for the main program, so that a start leaves a record.
+  if (testCase.mainProgramThere) {
+    ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), mainProgram.c_str(), FALSE));
+  } else {
+    ASSERT_TRUE(DeleteFileW(mainProgram.c_str()));
   }
   GoToFinishPage();
   SetTick(RunAfterFinishCheck, testCase.runTicked);
@@ -94,12 +98,8 @@ TEST_P(PageFlowDone, EndsTheInstallerAndStartsTheMainProgramWhenAsked) {
 
   // A message box would hold the installer up: it ends promptly or fails here.
   EXPECT_EQ(WaitForExitCode(), 0u);
-  bool started = WaitFor([&] { return !MainProgramWindows().empty(); }, testCase.mainProgramStarts ? kExitTimeout : 2000);
   Screenshot(L"after-done");
-  EXPECT_EQ(started, testCase.mainProgramStarts);
-  if (started) {
-    EXPECT_TEXT_EQ(ExecutableOf(MainProgramWindows().front()), folder + L"Vantrelkit.exe");
-  }
+  EXPECT_EQ(MarkerRecord(mainProgram).has_value(), testCase.mainProgramStarts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageFlowDone,

@@ -1,5 +1,9 @@
 #include "process_windows.h"
 
+#include <tlhelp32.h>
+
+#include <cwchar>
+
 namespace {
 
 // Cross-process messages with a time limit, so that a hung installer fails a
@@ -44,6 +48,16 @@ BOOL CALLBACK MatchControl(HWND window, LPARAM parameter) {
   if (GetDlgCtrlID(window) != search.id) return TRUE;
   search.found = window;
   return FALSE;
+}
+
+std::wstring ExecutableOfProcess(DWORD processId) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) return {};
+  wchar_t path[MAX_PATH];
+  DWORD length = MAX_PATH;
+  bool known = QueryFullProcessImageNameW(process, 0, path, &length);
+  CloseHandle(process);
+  return known ? std::wstring(path, length) : std::wstring();
 }
 
 }  // namespace
@@ -97,14 +111,18 @@ DWORD ProcessOf(HWND window) {
   return processId;
 }
 
-std::wstring ExecutableOf(HWND window) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ProcessOf(window));
-  if (!process) return {};
-  wchar_t path[MAX_PATH];
-  DWORD length = MAX_PATH;
-  bool known = QueryFullProcessImageNameW(process, 0, path, &length);
-  CloseHandle(process);
-  return known ? std::wstring(path, length) : std::wstring();
+std::wstring ExecutableOf(HWND window) { return ExecutableOfProcess(ProcessOf(window)); }
+
+bool AnyProcessRunsFrom(const std::wstring& executable) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (bool more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry))
+    found = _wcsicmp(ExecutableOfProcess(entry.th32ProcessID).c_str(), executable.c_str()) == 0;
+  CloseHandle(snapshot);
+  return found;
 }
 
 void EndProcessesWithWindowClass(const std::wstring& className) {

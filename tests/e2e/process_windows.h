@@ -21,5 +21,7 @@ bool IsTicked(HWND checkBox);
 DWORD ProcessOf(HWND window);
 // The executable a window's process runs, as the system names it.
 std::wstring ExecutableOf(HWND window);
+// Whether some process still runs from that executable file.
+bool AnyProcessRunsFrom(const std::wstring& executable);
 // Ends every process that shows a window of that class.
 void EndProcessesWithWindowClass(const std::wstring& className);

@@ -4,8 +4,8 @@
 #include "build_paths.h"
 #include "disk.h"
 #include "installer_test.h"
+#include "marker_record.h"
 #include "texts.h"
-#include "wait_for.h"
 
 namespace {
 
@@ -112,13 +112,9 @@ TEST_F(Startup, WorksFromItsOwnFolderWhereverItWasStartedFrom) {
   SetTick(RunAfterFinishCheck, true);
   Click(DoneButton);
   EXPECT_EQ(WaitForExitCode(), 0u);
-  const std::wstring record = installed + L"Vantrelkit.exe.ran";
-  ASSERT_TRUE(WaitFor([&] { return PathExists(record); }, kExitTimeout)) << "the main program did not run";
-  std::optional<std::string> folder;
-  WaitFor([&] { return (folder = ReadFileBytes(record)) && !folder->empty(); }, kScreenTimeout);
-  ASSERT_TRUE(folder.has_value());
-  std::wstring currentFolder(reinterpret_cast<const wchar_t*>(folder->data()), folder->size() / sizeof(wchar_t));
-  EXPECT_TEXT_EQ(currentFolder, ScenarioFolder().substr(0, ScenarioFolder().size() - 1));
+  std::optional<std::wstring> currentFolder = MarkerRecord(installed + L"Vantrelkit.exe");
+  ASSERT_TRUE(currentFolder.has_value()) << "the main program did not run";
+  EXPECT_TEXT_EQ(*currentFolder, ScenarioFolder().substr(0, ScenarioFolder().size() - 1));
 }
 
 }  // namespace

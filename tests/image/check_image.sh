@@ -8,9 +8,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 file "$image" | grep -q "PE32 executable (GUI) Intel 80386" || fail "not a 32-bit GUI program for Intel 80386: $(file -b "$image")"
 
 system_dlls='^(kernel32|user32|gdi32|gdiplus|comctl32|msimg32|ole32|oleaut32|shell32|shlwapi|advapi32|msvcrt|uxtheme)\.dll$'
-while read -r dll; do
+mapfile -t dlls < <("$objdump" -p "$image" | sed -n 's/^\s*DLL Name: //p')
+# An import table that could not be read would otherwise pass the loop.
+[ ${#dlls[@]} -gt 0 ] || fail "no imported DLLs read from the image"
+for dll in "${dlls[@]}"; do
   echo "$dll" | tr 'A-Z' 'a-z' | grep -Eq "$system_dlls" || fail "imports a DLL that is not the system's: $dll"
-done < <("$objdump" -p "$image" | sed -n 's/^\s*DLL Name: //p')
+done
 
 strings -e l "$image" | grep -q "ProductVersion" || fail "no version resource"
 strings "$image" | grep -q 'requestedExecutionLevel level="requireAdministrator"' || fail "no administrator manifest"
