@@ -23,6 +23,7 @@ constexpr ButtonFace kFaces[] = {
     {0xFFD6E2EE, 0xFFE4ECF4, 0xFF4A86C0, false},
     {0xFFF2F4F6, 0xFFF2F4F6, 0xFFCDD3DA, false},
 };
+static_assert(std::size(kFaces) <= SkinCache::kVariants);
 constexpr float kCornerRadius = 4;
 
 FaceIndex FaceOf(HWND button, const PointerState& pointer) {

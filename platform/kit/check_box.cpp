@@ -29,6 +29,7 @@ constexpr BoxLook kLooks[] = {
     {0xFF2E72B8, 0xFF2A68A8, 0xFF225A94}, {0xFFBAC2CB, 0xFFBAC2CB, 0xFFAEB6C0},
 };
 constexpr int kTickedLooks = 4;
+static_assert(std::size(kLooks) <= SkinCache::kVariants);
 
 int LookOf(HWND checkBox, const CheckBoxState& state) {
   int look = state.ticked ? kTickedLooks : 0;

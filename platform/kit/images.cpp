@@ -7,6 +7,7 @@
 
 #include "gif_frames.h"
 #include "skin.h"
+#include "startup_times.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::vector<std::unique_ptr<BackBuffer>> ComposeAnimation(const uint8_t* bytes, 
 }  // namespace
 
 std::unique_ptr<Picture> Picture::Decode(const ByteSet& bytes) {
+  StartupStep step("decode picture", static_cast<long>(bytes.length));
   auto picture = std::unique_ptr<Picture>(new Picture());
   picture->frames_ = ComposeAnimation(bytes.Bytes(), bytes.length);
   if (picture->frames_.empty()) {

@@ -3,6 +3,7 @@
 #include "control_window.h"
 #include "fonts.h"
 #include "kinds.h"
+#include "startup_times.h"
 
 namespace {
 
@@ -12,11 +13,15 @@ ULONG_PTR gGdiplusToken = 0;
 
 bool StartKit() {
   if (gGdiplusToken) return true;
-  Gdiplus::GdiplusStartupInput input;
-  if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
-    gGdiplusToken = 0;
-    return false;
+  {
+    StartupStep step("GDI+");
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
+      gGdiplusToken = 0;
+      return false;
+    }
   }
+  StartupStep step("control classes");
   return RegisterButtonClass() && RegisterLabelClass() && RegisterGroupBoxClass() && RegisterCheckBoxClass() &&
          RegisterPictureBoxClass();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "startup_times.h"
+
 void DrawParentBackground(HWND control, BackBuffer& buffer) {
   HWND parent = GetParent(control);
   // A parent that does not print itself leaves the dialog colour.
@@ -36,6 +38,7 @@ bool HandlePaintMessage(HWND window, UINT message, WPARAM wParam, const DrawFunc
       *result = 1;  // the paint covers everything: no flicker
       return true;
     case WM_PAINT: {
+      StartupStep step("paint", GetDlgCtrlID(window));
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       PaintThroughBuffer(window, dc, draw);

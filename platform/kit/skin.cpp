@@ -1,5 +1,7 @@
 #include "skin.h"
 
+#include "startup_times.h"
+
 namespace {
 
 // Averages each smoothing x smoothing block of `large` into one pixel of
@@ -25,6 +27,7 @@ void ScaleDown(const BackBuffer& large, BackBuffer& small, int smoothing) {
 }  // namespace
 
 std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing) {
+  StartupStep step("draw layer", static_cast<long>(width) * height * smoothing * smoothing);
   auto layer = std::make_unique<BackBuffer>(width, height);
   auto large = smoothing > 1 ? std::make_unique<BackBuffer>(layer->Width() * smoothing, layer->Height() * smoothing)
                              : nullptr;
@@ -53,6 +56,10 @@ const BackBuffer& SkinCache::Layer(int variant, int width, int height, const Ski
   std::unique_ptr<BackBuffer>& layer = layers_[variant];
   if (!layer || layer->Width() != width || layer->Height() != height) layer = DrawLayer(width, height, draw);
   return *layer;
+}
+
+void SkinCache::Clear() {
+  for (std::unique_ptr<BackBuffer>& layer : layers_) layer.reset();
 }
 
 Gdiplus::Color ArgbOf(uint32_t argb) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(argb)); }
