@@ -3,6 +3,7 @@
 #include "control_window.h"
 #include "fonts.h"
 #include "kinds.h"
+#include "picture_decoder.h"
 #include "startup_times.h"
 
 namespace {
@@ -31,6 +32,7 @@ void StopKit() {
   for (const wchar_t* name : {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass})
     UnregisterKitClass(name);
   ReleaseKitFonts();
+  ReleasePictureDecoder();
   if (gGdiplusToken) Gdiplus::GdiplusShutdown(gGdiplusToken);
   gGdiplusToken = 0;
 }

@@ -22,7 +22,7 @@ std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction&
 
 // Blends a premultiplied layer over `buffer` at a control's transparency
 // (0 transparent .. 255 opaque).
-void BlendLayer(BackBuffer& buffer, const BackBuffer& layer, uint8_t transparency);
+void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transparency);
 
 // A control's skins, drawn once per look (`variant`, 0 to 7) and size.
 class SkinCache {
