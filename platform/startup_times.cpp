@@ -67,6 +67,7 @@ bool IsRecordingStartupTimes() { return gRecording; }
 // process was created, and the peak working set in KiB at its end.
 void FinishStartupTimes() {
   if (!gRecording) return;
+  AddStep("first paint done", -1, NowMs());
   gRecording = false;
   HANDLE file = CreateFileW(gFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
