@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "runtime.h"
+#include "startup_times.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  StartStartupTimes();
   int exitCode = ProgramEntry();
   RunCleanup();
   return exitCode;

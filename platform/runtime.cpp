@@ -8,6 +8,7 @@
 
 #include "kit/kit.h"
 #include "owner_window.h"
+#include "startup_times.h"
 #include "window_loader.h"
 #include "window_messages.h"
 #include "work_under_way.h"
@@ -34,8 +35,12 @@ void EnterExecutableFolder() {
 }  // namespace
 
 void InitRuntime() {
+  StartupStep step("run time start");
   EnterExecutableFolder();
-  OleInitialize(nullptr);
+  {
+    StartupStep ole("OLE");
+    OleInitialize(nullptr);
+  }
   gWindowThreadId = GetCurrentThreadId();
   if (!CreateOwnerWindow()) FatalRuntimeError("无法创建程序的主窗口。");
   if (!StartKit()) FatalRuntimeError("无法初始化界面组件。");

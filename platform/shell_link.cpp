@@ -19,13 +19,15 @@ Text ShortcutFileName(const Text& linkName) {
   return linkName.find('.') == Text::npos ? linkName + ".lnk" : linkName;
 }
 
+// The class and interface ids come from __uuidof, not from the uuid library,
+// whose object files would bring some 40 KB of other ids into the image.
 OpResult CreateShortcut(const Text& linkName, const Text& target) {
   IShellLinkW* link = nullptr;
-  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+  HRESULT result = CoCreateInstance(__uuidof(ShellLink), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IShellLinkW),
                                     reinterpret_cast<void**>(&link));
   if (FAILED(result)) return {false, ErrorNumber(result)};
   IPersistFile* file = nullptr;
-  result = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+  result = link->QueryInterface(__uuidof(IPersistFile), reinterpret_cast<void**>(&file));
   if (SUCCEEDED(result)) {
     link->SetPath(WideFromGbk(target).c_str());
     link->SetShowCmd(SW_SHOW);

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "owner_window.h"
 #include "runtime.h"
+#include "startup_times.h"
 #include "text.h"
 #include "window_messages.h"
 
@@ -129,9 +130,13 @@ LoadedWindow* CreateLoadedWindow(const WindowDefinition& window, bool dialogMode
   POINT place{settings.storedLeft, settings.storedTop};
   if (settings.showState == ShowState::Centred) place = CentredOnPrimaryScreen(settings.width, settings.height);
 
-  HWND handle = CreateWindowExW(owned ? 0 : WS_EX_APPWINDOW, kWindowClass, WideFromGbk(settings.title).c_str(), style,
-                                place.x, place.y, settings.width, settings.height, owned ? OwnerWindow() : nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND handle;
+  {
+    StartupStep step("window");
+    handle = CreateWindowExW(owned ? 0 : WS_EX_APPWINDOW, kWindowClass, WideFromGbk(settings.title).c_str(), style,
+                             place.x, place.y, settings.width, settings.height, owned ? OwnerWindow() : nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
   if (!handle) return nullptr;
 
   LoadedWindow& loaded = gLoadedWindows.emplace_back();
@@ -141,6 +146,7 @@ LoadedWindow* CreateLoadedWindow(const WindowDefinition& window, bool dialogMode
   loaded.dialogMode = dialogMode;
   for (size_t row = 0; row < window.controls.size(); ++row) {
     const ControlRow& control = window.controls[row];
+    StartupStep step("control", static_cast<long>(row) + 1);
     if (control.kind == ControlKind::WindowFrame) {
       AttachFrame(handle, control);
       loaded.controls.push_back(handle);
@@ -177,8 +183,14 @@ void ShowLoadedWindow(LoadedWindow& loaded) {
 void LoadStartupWindow(const WindowDefinition& window) {
   LoadedWindow* loaded = CreateLoadedWindow(window, false);
   if (!loaded) FatalRuntimeError("无法载入程序窗口。");
-  if (window.settings.created) window.settings.created();
-  if ((loaded = FindLoaded(window))) ShowLoadedWindow(*loaded);
+  if (window.settings.created) {
+    StartupStep step("created event");
+    window.settings.created();
+  }
+  if ((loaded = FindLoaded(window))) {
+    StartupStep step("show");
+    ShowLoadedWindow(*loaded);
+  }
 }
 
 bool LoadWindow(const WindowDefinition& window, bool dialogMode) {
@@ -227,6 +239,12 @@ void RunMessageLoop() {
   gLoopEntered = true;
   if (gLoadedWindows.empty()) return;
   MSG message;
+  // The first time nothing waits, not even a paint, the first window is drawn.
+  while (IsRecordingStartupTimes() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) return;
+    DispatchWithKeyboardHandling(message);
+  }
+  FinishStartupTimes();
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchWithKeyboardHandling(message);
 }
 

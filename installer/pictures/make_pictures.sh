@@ -8,10 +8,12 @@ convert=/usr/bin/convert
 # No creation dates in the PNGs, so a rerun gives the same bytes.
 png_options=(-define png:exclude-chunks=date,time,tEXt,zTXt,iTXt)
 
-# Window background: 700x463, stretched over the 570x380 window (x0.814), so
-# the title band ends at y=49 here (y=40 in the window). Kept light and low in
+# Window background: drawn at 700x463 and scaled once here to the 570x380
+# window (x0.814), so the title band ends at y=49 in the drawing (y=40 in the
+# window) and the installer shows it pixel for pixel. Kept light and low in
 # contrast so the magenta title, red and black texts and light buttons read.
 # The soft shapes are drawn and blurred at half size: the same look, far faster.
+# Its grain and soft shapes lose nothing visible at quality 85.
 MakeBackground() {
   local width=700 height=463
   "$convert" -size ${width}x${height} -define gradient:angle=135 gradient:'#d4e8f5-#f8fbfe' \
@@ -35,12 +37,15 @@ MakeBackground() {
        -draw 'bezier -20,420 190,338 470,476 720,334' \) -composite \
     \( -size ${width}x2 xc:'rgba(255,255,255,0.70)' \) -geometry +0+49 -composite \
     -seed 7 -attenuate 0.18 +noise Gaussian \
-    -strip -interlace none -quality 93 "JPEG:$here/background.jpg"
+    -filter Catrom -resize 570x380! \
+    -strip -interlace none -quality 85 "JPEG:$here/background.jpg"
 }
 
 # Busy animation: a ring of ten dots whose bright head moves a fifth of a turn
 # per frame, clockwise, with a fading tail. Drawn over a pale colour that is
 # then made transparent, so the dots' soft edges blend towards the light window.
+# The first frame fills the picture; the later ones are cut to their dots, as
+# each clears its place before the next: the same frames, in fewer bytes.
 MakeBusy() {
   local paper='#f2f7fb' frame_drawings=() drawing draws=()
   # One line of drawing primitives per frame.
@@ -62,6 +67,9 @@ MakeBusy() {
   done
   "$convert" -delay 12 -dispose background "${draws[@]}" -transparent "$paper" \
     -loop 0 "GIF:$here/busy.gif"
+  # Cut from the written frames, whose colours are final, so nothing changes.
+  "$convert" "$here/busy.gif" -coalesce \( -clone 1--1 -trim \) -delete 1-$((${#frame_drawings[@]} - 1)) \
+    -set dispose background -loop 0 "GIF:$here/busy.gif"
 }
 
 # One caption-button state: a backdrop colour and a glyph drawn pixel-exact.

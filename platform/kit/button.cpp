@@ -23,6 +23,7 @@ constexpr ButtonFace kFaces[] = {
     {0xFFD6E2EE, 0xFFE4ECF4, 0xFF4A86C0, false},
     {0xFFF2F4F6, 0xFFF2F4F6, 0xFFCDD3DA, false},
 };
+static_assert(std::size(kFaces) <= SkinCache::kVariants);
 constexpr float kCornerRadius = 4;
 
 FaceIndex FaceOf(HWND button, const PointerState& pointer) {
@@ -48,17 +49,17 @@ void DrawFace(Gdiplus::Graphics& graphics, const ButtonFace& face, int width, in
   graphics.DrawPath(&border, &path);
 }
 
-void DrawButton(HWND button, ButtonState& state, BackBuffer& buffer) {
-  DrawParentBackground(button, buffer);
+void DrawButton(HWND button, ButtonState& state, const Canvas& canvas) {
+  DrawParentBackground(button, canvas);
   FaceIndex face = FaceOf(button, state.pointer);
-  const BackBuffer& skin = state.skins.Layer(face, buffer.Width(), buffer.Height(), [&](Gdiplus::Graphics& graphics) {
-    DrawFace(graphics, kFaces[face], buffer.Width(), buffer.Height());
+  const BackBuffer& skin = state.skins.Layer(face, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
+    DrawFace(graphics, kFaces[face], canvas.Width(), canvas.Height());
   });
-  BlendLayer(buffer, skin, state.row.look.transparency);
-  RECT box = buffer.Bounds();
+  BlendLayer(canvas, skin, state.row.look.transparency);
+  RECT box = canvas.Bounds();
   if (LooksPressed(state.pointer)) OffsetRect(&box, 0, 1);  // the caption sinks with the face
   COLORREF colour = IsWindowEnabled(button) ? ColourOf(state.row.look.textColour) : kGreyedText;
-  DrawBoxText(buffer.Dc(), WindowTextOf(button), box, state.font, colour, DT_CENTER);
+  DrawBoxText(canvas.Dc(), WindowTextOf(button), box, state.font, colour, DT_CENTER);
 }
 
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -78,7 +79,7 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
       break;
   }
   LRESULT result;
-  auto draw = [&](BackBuffer& buffer) { DrawButton(button, *state, buffer); };
+  auto draw = [&](const Canvas& canvas) { DrawButton(button, *state, canvas); };
   if (HandleControlMessage(button, *state, message, wParam, lParam, draw, &result)) return result;
   return DefWindowProcW(button, message, wParam, lParam);
 }

@@ -29,6 +29,7 @@ constexpr BoxLook kLooks[] = {
     {0xFF2E72B8, 0xFF2A68A8, 0xFF225A94}, {0xFFBAC2CB, 0xFFBAC2CB, 0xFFAEB6C0},
 };
 constexpr int kTickedLooks = 4;
+static_assert(std::size(kLooks) <= SkinCache::kVariants);
 
 int LookOf(HWND checkBox, const CheckBoxState& state) {
   int look = state.ticked ? kTickedLooks : 0;
@@ -56,18 +57,18 @@ void DrawBox(Gdiplus::Graphics& graphics, const BoxLook& look, bool ticked, floa
   graphics.DrawLines(&ink, tick, 3);
 }
 
-void DrawCheckBox(HWND checkBox, CheckBoxState& state, BackBuffer& buffer) {
-  DrawParentBackground(checkBox, buffer);
-  float boxTop = static_cast<float>((buffer.Height() - kBoxSize) / 2);
+void DrawCheckBox(HWND checkBox, CheckBoxState& state, const Canvas& canvas) {
+  DrawParentBackground(checkBox, canvas);
+  float boxTop = static_cast<float>((canvas.Height() - kBoxSize) / 2);
   int look = LookOf(checkBox, state);
-  const BackBuffer& skin = state.skins.Layer(look, buffer.Width(), buffer.Height(), [&](Gdiplus::Graphics& graphics) {
+  const BackBuffer& skin = state.skins.Layer(look, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
     DrawBox(graphics, kLooks[look], look >= kTickedLooks, boxTop);
   });
-  BlendLayer(buffer, skin, state.row.look.transparency);
-  RECT textBox = buffer.Bounds();
+  BlendLayer(canvas, skin, state.row.look.transparency);
+  RECT textBox = canvas.Bounds();
   textBox.left = 1 + kBoxSize + kTextGap;
   COLORREF colour = IsWindowEnabled(checkBox) ? ColourOf(state.row.look.textColour) : kGreyedText;
-  DrawBoxText(buffer.Dc(), WindowTextOf(checkBox), textBox, state.font, colour, DT_LEFT);
+  DrawBoxText(canvas.Dc(), WindowTextOf(checkBox), textBox, state.font, colour, DT_LEFT);
 }
 
 void SetTicked(HWND checkBox, CheckBoxState& state, bool ticked) {
@@ -100,7 +101,7 @@ LRESULT CALLBACK CheckBoxProc(HWND checkBox, UINT message, WPARAM wParam, LPARAM
       return 0;
   }
   LRESULT result;
-  auto draw = [&](BackBuffer& buffer) { DrawCheckBox(checkBox, *state, buffer); };
+  auto draw = [&](const Canvas& canvas) { DrawCheckBox(checkBox, *state, canvas); };
   if (HandleControlMessage(checkBox, *state, message, wParam, lParam, draw, &result)) return result;
   return DefWindowProcW(checkBox, message, wParam, lParam);
 }

@@ -13,6 +13,7 @@
 #include "control_window.h"
 #include "fonts.h"
 #include "kinds.h"
+#include "startup_times.h"
 #include "text.h"
 
 namespace {
@@ -103,6 +104,7 @@ LRESULT PaintBorder(HWND edit, WPARAM wParam, LPARAM lParam) {
 // The system control paints into a buffer already holding the background,
 // so neither the fill nor the text flickers.
 void PaintBuffered(HWND edit, EditState& state) {
+  StartupStep step("paint", GetDlgCtrlID(edit));
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(edit, &paint);
   RECT client;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "startup_times.h"
 #include "text.h"
 
 namespace {
@@ -27,6 +28,7 @@ HFONT KitFont(const Font& font) {
   for (const CachedFont& cached : gFonts)
     if (cached.size == size && cached.face == face) return cached.font;
 
+  StartupStep step("font", size);
   // A negative height asks for the character height, which is what the
   // definitions give in pixels.
   HFONT created = CreateFontW(-size, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,

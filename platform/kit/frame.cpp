@@ -21,16 +21,18 @@ constexpr FrameLook kPlainFrame{nullptr, 100, {}, true, false};
 
 enum CaptionButtonState { kNormal, kHot, kPressed };
 
+// The first paint shows the normal states; the others are decoded when the
+// mouse or a maximised window first needs them.
 struct CaptionButtonPictures {
   CaptionButtonKind kind;
-  std::unique_ptr<BackBuffer> states[3];
-  std::unique_ptr<BackBuffer> restoreStates[3];  // shown while maximised
+  LazyPicture states[3];
+  LazyPicture restoreStates[3];  // shown while maximised
 };
 
 struct FrameState {
   FrameLook look;
   std::unique_ptr<Picture> background;
-  std::unique_ptr<BackBuffer> stretched;  // the background at the client size
+  std::unique_ptr<BackBuffer> stretched;  // the background at a client size other than its own
   std::vector<CaptionButtonPictures> buttons;
   int hotButton = -1;
   int pressedButton = -1;
@@ -47,7 +49,11 @@ void DrawBuiltInBackground(Gdiplus::Graphics& graphics, int width, int height) {
   graphics.DrawRectangle(&border, Gdiplus::RectF(0.5f, 0.5f, width - 1.0f, height - 1.0f));
 }
 
-const BackBuffer& StretchedBackground(FrameState& frame, int width, int height) {
+// A picture that has the client's size (the installer's is made so) is shown
+// as it is; any other is stretched once per size.
+const BackBuffer& BackgroundAt(FrameState& frame, int width, int height) {
+  if (frame.background && frame.background->Width() == width && frame.background->Height() == height)
+    return frame.background->Frame(0);
   if (!frame.stretched || frame.stretched->Width() != width || frame.stretched->Height() != height) {
     frame.stretched = frame.background ? frame.background->Render(0, width, height) : nullptr;
     // Straight lines only: no smoothing needed.
@@ -57,16 +63,21 @@ const BackBuffer& StretchedBackground(FrameState& frame, int width, int height) 
   return *frame.stretched;
 }
 
+const BackBuffer* StatePicture(LazyPicture& picture) {
+  const Picture* decoded = picture.Get();
+  return decoded ? &decoded->Frame(0) : nullptr;
+}
+
 // The buttons' places, left to right, flush with the top and right edges.
-std::vector<RECT> CaptionButtonPlaces(HWND window, const FrameState& frame) {
+std::vector<RECT> CaptionButtonPlaces(HWND window, FrameState& frame) {
   RECT client;
   GetClientRect(window, &client);
   int left = client.right;
-  for (const CaptionButtonPictures& button : frame.buttons)
-    if (button.states[kNormal]) left -= button.states[kNormal]->Width();
+  for (CaptionButtonPictures& button : frame.buttons)
+    if (const BackBuffer* normal = StatePicture(button.states[kNormal])) left -= normal->Width();
   std::vector<RECT> places;
-  for (const CaptionButtonPictures& button : frame.buttons) {
-    const BackBuffer* picture = button.states[kNormal].get();
+  for (CaptionButtonPictures& button : frame.buttons) {
+    const BackBuffer* picture = StatePicture(button.states[kNormal]);
     int width = picture ? picture->Width() : 0;
     places.push_back({left, 0, left + width, picture ? picture->Height() : 0});
     left += width;
@@ -74,43 +85,44 @@ std::vector<RECT> CaptionButtonPlaces(HWND window, const FrameState& frame) {
   return places;
 }
 
-int CaptionButtonAt(HWND window, const FrameState& frame, POINT point) {
+int CaptionButtonAt(HWND window, FrameState& frame, POINT point) {
   std::vector<RECT> places = CaptionButtonPlaces(window, frame);
   for (size_t index = 0; index < places.size(); ++index)
     if (PtInRect(&places[index], point)) return static_cast<int>(index);
   return -1;
 }
 
-void InvalidateCaptionButtons(HWND window, const FrameState& frame) {
+void InvalidateCaptionButtons(HWND window, FrameState& frame) {
   for (const RECT& place : CaptionButtonPlaces(window, frame)) InvalidateRect(window, &place, FALSE);
 }
 
-const BackBuffer* CaptionButtonPicture(HWND window, const FrameState& frame, int index) {
-  const CaptionButtonPictures& button = frame.buttons[index];
+const BackBuffer* CaptionButtonPicture(HWND window, FrameState& frame, int index) {
+  CaptionButtonPictures& button = frame.buttons[index];
   CaptionButtonState state = kNormal;
   if (frame.pressedButton == index && frame.hotButton == index) {
     state = kPressed;
   } else if (frame.hotButton == index && frame.pressedButton < 0) {
     state = kHot;
   }
-  bool restores = button.kind == CaptionButtonKind::Maximise && IsZoomed(window) && button.restoreStates[state];
-  const BackBuffer* picture = restores ? button.restoreStates[state].get() : button.states[state].get();
-  return picture ? picture : button.states[kNormal].get();
+  const BackBuffer* restore =
+      button.kind == CaptionButtonKind::Maximise && IsZoomed(window) ? StatePicture(button.restoreStates[state]) : nullptr;
+  const BackBuffer* picture = restore ? restore : StatePicture(button.states[state]);
+  return picture ? picture : StatePicture(button.states[kNormal]);
 }
 
-void DrawFrame(HWND window, FrameState& frame, BackBuffer& buffer) {
-  const BackBuffer& background = StretchedBackground(frame, buffer.Width(), buffer.Height());
-  BitBlt(buffer.Dc(), 0, 0, buffer.Width(), buffer.Height(), background.Dc(), 0, 0, SRCCOPY);
+void DrawFrame(HWND window, FrameState& frame, const Canvas& canvas) {
+  const BackBuffer& background = BackgroundAt(frame, canvas.Width(), canvas.Height());
+  BitBlt(canvas.Dc(), 0, 0, canvas.Width(), canvas.Height(), background.Dc(), 0, 0, SRCCOPY);
   std::vector<RECT> places = CaptionButtonPlaces(window, frame);
   for (size_t index = 0; index < places.size(); ++index) {
     if (const BackBuffer* picture = CaptionButtonPicture(window, frame, static_cast<int>(index)))
-      DrawPremultiplied(buffer.Dc(), *picture, places[index].left, places[index].top);
+      DrawPremultiplied(canvas.Dc(), *picture, places[index].left, places[index].top);
   }
 }
 
 POINT ClientPointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-LRESULT HitTest(HWND window, const FrameState& frame, LPARAM lParam) {
+LRESULT HitTest(HWND window, FrameState& frame, LPARAM lParam) {
   POINT point = ClientPointOf(lParam);
   ScreenToClient(window, &point);
   if (CaptionButtonAt(window, frame, point) >= 0 || IsZoomed(window)) return HTCLIENT;
@@ -216,9 +228,10 @@ void AttachFrame(HWND window, const ControlRow& row) {
     CaptionButtonPictures& pictures = frame->buttons.emplace_back();
     pictures.kind = button.kind;
     for (int state = kNormal; state <= kPressed; ++state) {
-      pictures.states[state] = RenderPicture(button.states[state]);
-      pictures.restoreStates[state] = RenderPicture(button.restoreStates[state]);
+      pictures.states[state] = LazyPicture(button.states[state]);
+      pictures.restoreStates[state] = LazyPicture(button.restoreStates[state]);
     }
+    pictures.states[kNormal].Get();  // the first paint's, decoded before the window shows
   }
   SetPropW(window, kFrameProperty, frame);
   // The frame paints round its controls, never over them.
@@ -233,7 +246,7 @@ void DetachFrame(HWND window) {
 bool HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   FrameState* frame = FrameOf(window);
   if (!frame) return false;
-  auto draw = [&](BackBuffer& buffer) { DrawFrame(window, *frame, buffer); };
+  auto draw = [&](const Canvas& canvas) { DrawFrame(window, *frame, canvas); };
   if (HandlePaintMessage(window, message, wParam, draw, result)) return true;
   if (AnswerEditColour(message, wParam, lParam, result)) return true;
   *result = 0;

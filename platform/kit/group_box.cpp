@@ -39,16 +39,16 @@ void DrawFrame(Gdiplus::Graphics& graphics, int width, int height, const RECT& c
   graphics.DrawPath(&border, &path);
 }
 
-void DrawGroupBox(HWND groupBox, ControlState& state, BackBuffer& buffer) {
-  DrawParentBackground(groupBox, buffer);
+void DrawGroupBox(HWND groupBox, ControlState& state, const Canvas& canvas) {
+  DrawParentBackground(groupBox, canvas);
   std::wstring caption = WindowTextOf(groupBox);
   RECT captionBox = CaptionBox(groupBox, state.font, caption);
-  const BackBuffer& skin = state.skins.Layer(0, buffer.Width(), buffer.Height(), [&](Gdiplus::Graphics& graphics) {
-    DrawFrame(graphics, buffer.Width(), buffer.Height(), captionBox);
+  const BackBuffer& skin = state.skins.Layer(0, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
+    DrawFrame(graphics, canvas.Width(), canvas.Height(), captionBox);
   });
-  BlendLayer(buffer, skin, state.row.look.transparency);
+  BlendLayer(canvas, skin, state.row.look.transparency);
   COLORREF colour = IsWindowEnabled(groupBox) ? ColourOf(state.row.look.textColour) : kGreyedText;
-  DrawBoxText(buffer.Dc(), caption, captionBox, state.font, colour, DT_LEFT);
+  DrawBoxText(canvas.Dc(), caption, captionBox, state.font, colour, DT_LEFT);
 }
 
 LRESULT CALLBACK GroupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,7 +64,7 @@ LRESULT CALLBACK GroupBoxProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM
       if (AnswerEditColour(message, wParam, lParam, &result)) return result;
       break;
   }
-  auto draw = [&](BackBuffer& buffer) { DrawGroupBox(groupBox, *state, buffer); };
+  auto draw = [&](const Canvas& canvas) { DrawGroupBox(groupBox, *state, canvas); };
   if (HandleControlMessage(groupBox, *state, message, wParam, lParam, draw, &result)) return result;
   return DefWindowProcW(groupBox, message, wParam, lParam);
 }

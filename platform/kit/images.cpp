@@ -1,31 +1,14 @@
 #include "images.h"
 
-#include <shlwapi.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "gif_frames.h"
+#include "picture_decoder.h"
 #include "skin.h"
+#include "startup_times.h"
 
 namespace {
-
-// A picture in one of GDI+'s formats at its own size; its first frame.
-std::unique_ptr<BackBuffer> DecodeStill(const uint8_t* bytes, size_t length) {
-  IStream* stream = SHCreateMemStream(bytes, static_cast<UINT>(length));
-  if (!stream) return nullptr;
-  std::unique_ptr<BackBuffer> still;
-  {
-    Gdiplus::Bitmap picture(stream);
-    int width = static_cast<int>(picture.GetWidth()), height = static_cast<int>(picture.GetHeight());
-    if (picture.GetLastStatus() == Gdiplus::Ok && width > 0 && height > 0) {
-      still = DrawLayer(
-          width, height, [&](Gdiplus::Graphics& graphics) { graphics.DrawImage(&picture, 0, 0, width, height); }, 1);
-    }
-  }
-  stream->Release();
-  return still;
-}
 
 std::unique_ptr<BackBuffer> CopyOf(const BackBuffer& buffer) {
   auto copy = std::make_unique<BackBuffer>(buffer.Width(), buffer.Height());
@@ -51,7 +34,7 @@ std::vector<std::unique_ptr<BackBuffer>> ComposeAnimation(const uint8_t* bytes, 
                                              static_cast<int>(bytes[8] | bytes[9] << 8));
   std::vector<std::unique_ptr<BackBuffer>> frames;
   for (const GifFrame& part : parts) {
-    std::unique_ptr<BackBuffer> image = DecodeStill(part.picture.data(), part.picture.size());
+    std::unique_ptr<BackBuffer> image = DecodeFirstFrame(part.picture.data(), part.picture.size());
     if (!image) return {};
     std::unique_ptr<BackBuffer> before = part.disposal == kGifRestorePrevious ? CopyOf(*canvas) : nullptr;
     DrawPremultiplied(canvas->Dc(), *image, part.place.left, part.place.top);
@@ -65,10 +48,11 @@ std::vector<std::unique_ptr<BackBuffer>> ComposeAnimation(const uint8_t* bytes, 
 }  // namespace
 
 std::unique_ptr<Picture> Picture::Decode(const ByteSet& bytes) {
+  StartupStep step("decode picture", static_cast<long>(bytes.length));
   auto picture = std::unique_ptr<Picture>(new Picture());
   picture->frames_ = ComposeAnimation(bytes.Bytes(), bytes.length);
   if (picture->frames_.empty()) {
-    std::unique_ptr<BackBuffer> still = DecodeStill(bytes.Bytes(), bytes.length);
+    std::unique_ptr<BackBuffer> still = DecodeFirstFrame(bytes.Bytes(), bytes.length);
     if (!still) return nullptr;
     picture->frames_.push_back(std::move(still));
   }
@@ -76,7 +60,7 @@ std::unique_ptr<Picture> Picture::Decode(const ByteSet& bytes) {
 }
 
 std::unique_ptr<BackBuffer> Picture::Render(int frame, int width, int height) const {
-  const BackBuffer& source = *frames_[frame % frames_.size()];
+  const BackBuffer& source = Frame(frame);
   if (width == source.Width() && height == source.Height()) return CopyOf(source);
   Gdiplus::Bitmap picture(source.Width(), source.Height(), source.Width() * 4, PixelFormat32bppPARGB,
                           reinterpret_cast<BYTE*>(source.Pixels()));
@@ -94,10 +78,15 @@ std::unique_ptr<BackBuffer> Picture::Render(int frame, int width, int height) co
       1);
 }
 
-std::unique_ptr<BackBuffer> RenderPicture(const ByteSet* bytes) {
-  if (!bytes) return nullptr;
-  std::unique_ptr<Picture> picture = Picture::Decode(*bytes);
-  return picture ? picture->Render(0, picture->Width(), picture->Height()) : nullptr;
+const Picture* LazyPicture::Get() {
+  if (!decoded_ && bytes_) picture_ = Picture::Decode(*bytes_);
+  decoded_ = true;
+  return picture_.get();
+}
+
+void LazyPicture::Release() {
+  picture_.reset();
+  decoded_ = false;
 }
 
 void DrawPremultiplied(HDC dc, const BackBuffer& picture, int left, int top, uint8_t opacity) {

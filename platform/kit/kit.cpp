@@ -3,6 +3,8 @@
 #include "control_window.h"
 #include "fonts.h"
 #include "kinds.h"
+#include "picture_decoder.h"
+#include "startup_times.h"
 
 namespace {
 
@@ -12,11 +14,15 @@ ULONG_PTR gGdiplusToken = 0;
 
 bool StartKit() {
   if (gGdiplusToken) return true;
-  Gdiplus::GdiplusStartupInput input;
-  if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
-    gGdiplusToken = 0;
-    return false;
+  {
+    StartupStep step("GDI+");
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
+      gGdiplusToken = 0;
+      return false;
+    }
   }
+  StartupStep step("control classes");
   return RegisterButtonClass() && RegisterLabelClass() && RegisterGroupBoxClass() && RegisterCheckBoxClass() &&
          RegisterPictureBoxClass();
 }
@@ -26,6 +32,7 @@ void StopKit() {
   for (const wchar_t* name : {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass})
     UnregisterKitClass(name);
   ReleaseKitFonts();
+  ReleasePictureDecoder();
   if (gGdiplusToken) Gdiplus::GdiplusShutdown(gGdiplusToken);
   gGdiplusToken = 0;
 }

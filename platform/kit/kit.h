@@ -9,7 +9,9 @@
 
 #include "../window_definition.h"
 
-// Registers the control classes and starts GDI+. False when it cannot.
+// Registers the control classes and starts GDI+. False when it cannot. The
+// calling thread, the one the kit runs on, must have COM initialised: the
+// system's imaging component decodes the pictures.
 bool StartKit();
 void StopKit();
 

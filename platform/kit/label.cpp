@@ -23,9 +23,9 @@ COLORREF TextColourOf(HWND label, const LabelState& state) {
   return ColourOf(look.textColour);
 }
 
-void DrawLabel(HWND label, LabelState& state, BackBuffer& buffer) {
-  DrawParentBackground(label, buffer);
-  DrawBoxText(buffer.Dc(), WindowTextOf(label), buffer.Bounds(), state.font, TextColourOf(label, state), DT_CENTER);
+void DrawLabel(HWND label, LabelState& state, const Canvas& canvas) {
+  DrawParentBackground(label, canvas);
+  DrawBoxText(canvas.Dc(), WindowTextOf(label), canvas.Bounds(), state.font, TextColourOf(label, state), DT_CENTER);
 }
 
 LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,7 +46,7 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   LRESULT result;
-  auto draw = [&](BackBuffer& buffer) { DrawLabel(label, *state, buffer); };
+  auto draw = [&](const Canvas& canvas) { DrawLabel(label, *state, canvas); };
   if (HandleControlMessage(label, *state, message, wParam, lParam, draw, &result)) return result;
   return DefWindowProcW(label, message, wParam, lParam);
 }

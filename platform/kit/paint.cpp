@@ -2,30 +2,30 @@
 
 #include <algorithm>
 
-void DrawParentBackground(HWND control, BackBuffer& buffer) {
+#include "startup_times.h"
+
+// The parent draws into the same DC, its origin moved by the control's place:
+// relative to where it stands, as the parent may itself be printing for a child.
+void DrawParentBackground(HWND control, const Canvas& canvas) {
   HWND parent = GetParent(control);
   // A parent that does not print itself leaves the dialog colour.
-  RECT bounds = buffer.Bounds();
-  FillRect(buffer.Dc(), &bounds, GetSysColorBrush(COLOR_BTNFACE));
+  RECT bounds = canvas.Bounds();
+  FillRect(canvas.Dc(), &bounds, GetSysColorBrush(COLOR_BTNFACE));
   if (!parent) return;
   POINT origin{0, 0};
   MapWindowPoints(control, parent, &origin, 1);
   POINT oldOrigin;
-  SetViewportOrgEx(buffer.Dc(), -origin.x, -origin.y, &oldOrigin);
-  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.Dc()), PRF_CLIENT);
-  SetViewportOrgEx(buffer.Dc(), oldOrigin.x, oldOrigin.y, nullptr);
+  OffsetViewportOrgEx(canvas.Dc(), -origin.x, -origin.y, &oldOrigin);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+  SetViewportOrgEx(canvas.Dc(), oldOrigin.x, oldOrigin.y, nullptr);
 }
 
 namespace {
 
-// Draws the window into a buffer of its client size and copies it to dc's
-// origin, which a parent printing for its child has moved.
-void PaintThroughBuffer(HWND window, HDC dc, const DrawFunction& draw) {
+SIZE ClientSize(HWND window) {
   RECT client;
   GetClientRect(window, &client);
-  BackBuffer buffer(client.right, client.bottom);
-  draw(buffer);
-  BitBlt(dc, 0, 0, buffer.Width(), buffer.Height(), buffer.Dc(), 0, 0, SRCCOPY);
+  return {client.right, client.bottom};
 }
 
 }  // namespace
@@ -36,17 +36,23 @@ bool HandlePaintMessage(HWND window, UINT message, WPARAM wParam, const DrawFunc
       *result = 1;  // the paint covers everything: no flicker
       return true;
     case WM_PAINT: {
+      StartupStep step("paint", GetDlgCtrlID(window));
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      PaintThroughBuffer(window, dc, draw);
+      SIZE size = ClientSize(window);
+      BackBuffer buffer(size.cx, size.cy);
+      draw(buffer);
+      BitBlt(dc, 0, 0, buffer.Width(), buffer.Height(), buffer.Dc(), 0, 0, SRCCOPY);
       EndPaint(window, &paint);
       *result = 0;
       return true;
     }
-    case WM_PRINTCLIENT:
-      PaintThroughBuffer(window, reinterpret_cast<HDC>(wParam), draw);
+    case WM_PRINTCLIENT: {
+      SIZE size = ClientSize(window);
+      draw(Canvas(reinterpret_cast<HDC>(wParam), size.cx, size.cy));
       *result = 0;
       return true;
+    }
   }
   return false;
 }

@@ -10,14 +10,15 @@
 #include "../window_definition.h"
 #include "back_buffer.h"
 
-using DrawFunction = std::function<void(BackBuffer&)>;
+using DrawFunction = std::function<void(const Canvas&)>;
 
 // The parent's client area behind `control` (its client area), so that the
 // control composes over whatever its parent shows there.
-void DrawParentBackground(HWND control, BackBuffer& buffer);
+void DrawParentBackground(HWND control, const Canvas& canvas);
 
-// WM_ERASEBKGND, WM_PAINT and WM_PRINTCLIENT for a window drawn through a
-// back buffer of its client size. False for other messages.
+// WM_ERASEBKGND, WM_PAINT and WM_PRINTCLIENT for a window that draws its
+// whole client area: painted through a back buffer of that size, printed
+// straight into the DC given. False for other messages.
 bool HandlePaintMessage(HWND window, UINT message, WPARAM wParam, const DrawFunction& draw, LRESULT* result);
 
 // Text down the middle of `box`, aligned across by `alignment` (DT_LEFT or

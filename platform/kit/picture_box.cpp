@@ -15,12 +15,16 @@ constexpr UINT_PTR kFrameTimer = 1;
 // The pictures carry no delays that must be honoured; this is a calm pace.
 constexpr UINT kFrameMilliseconds = 100;
 
+// The picture is decoded when the box first shows or animates it, so a box
+// that starts hidden (the busy page's) costs its window nothing at start-up.
+// Its frames are then fitted to the box all at once and the decoded picture
+// is let go: a running animation holds only what it shows.
 struct PictureBoxState : ControlState {
-  explicit PictureBoxState(const ControlRow& row)
-      : ControlState(row), picture(row.picture ? Picture::Decode(*row.picture) : nullptr) {}
-  std::unique_ptr<Picture> picture;
-  std::vector<std::unique_ptr<BackBuffer>> frames;  // scaled to fit, made on first use
+  explicit PictureBoxState(const ControlRow& row) : ControlState(row), picture(row.picture) {}
+  LazyPicture picture;
+  std::vector<std::unique_ptr<BackBuffer>> frames;  // fitted to the box
   SIZE framesSize{};                                // the box size they were made for
+  RECT framesPlace{};                               // where they go in the box
   int frame = 0;
   bool animating = false;
 };
@@ -35,31 +39,37 @@ RECT FittedPlace(const Picture& picture, int width, int height) {
   return {left, top, left + fittedWidth, top + fittedHeight};
 }
 
-const BackBuffer& FrameToShow(PictureBoxState& state, int width, int height) {
-  if (state.frames.empty() || state.framesSize.cx != width || state.framesSize.cy != height) {
-    state.frames.clear();
-    state.frames.resize(state.picture->FrameCount());
-    state.framesSize = {width, height};
-  }
-  std::unique_ptr<BackBuffer>& frame = state.frames[state.frame];
-  if (!frame) {
-    RECT place = FittedPlace(*state.picture, width, height);
-    frame = state.picture->Render(state.frame, place.right - place.left, place.bottom - place.top);
-  }
-  return *frame;
+// The frames for a box of that size; false when there is no picture.
+bool FitFrames(PictureBoxState& state, int width, int height) {
+  if (!state.frames.empty() && state.framesSize.cx == width && state.framesSize.cy == height) return true;
+  const Picture* picture = state.picture.Get();
+  if (!picture) return false;
+  RECT place = FittedPlace(*picture, width, height);
+  state.frames.clear();
+  for (int frame = 0; frame < picture->FrameCount(); ++frame)
+    state.frames.push_back(picture->Render(frame, place.right - place.left, place.bottom - place.top));
+  state.framesSize = {width, height};
+  state.framesPlace = place;
+  state.picture.Release();
+  return true;
 }
 
-void DrawPictureBox(HWND pictureBox, PictureBoxState& state, BackBuffer& buffer) {
-  DrawParentBackground(pictureBox, buffer);
-  if (!state.picture) return;
-  const BackBuffer& frame = FrameToShow(state, buffer.Width(), buffer.Height());
-  RECT place = FittedPlace(*state.picture, buffer.Width(), buffer.Height());
-  DrawPremultiplied(buffer.Dc(), frame, place.left, place.top, state.row.look.transparency);
+bool FitFramesToBox(HWND pictureBox, PictureBoxState& state) {
+  RECT client;
+  GetClientRect(pictureBox, &client);
+  return FitFrames(state, client.right, client.bottom);
+}
+
+void DrawPictureBox(HWND pictureBox, PictureBoxState& state, const Canvas& canvas) {
+  DrawParentBackground(pictureBox, canvas);
+  if (!FitFrames(state, canvas.Width(), canvas.Height())) return;
+  DrawPremultiplied(canvas.Dc(), *state.frames[state.frame], state.framesPlace.left, state.framesPlace.top,
+                    state.row.look.transparency);
 }
 
 // A one-frame picture never runs; stopping shows the first frame again.
 void SetAnimating(HWND pictureBox, PictureBoxState& state, bool animating) {
-  if (animating && (!state.picture || state.picture->FrameCount() < 2)) return;
+  if (animating && (!FitFramesToBox(pictureBox, state) || state.frames.size() < 2)) return;
   if (animating == state.animating) return;
   state.animating = animating;
   state.frame = 0;
@@ -72,7 +82,7 @@ void SetAnimating(HWND pictureBox, PictureBoxState& state, bool animating) {
 }
 
 void ShowNextFrame(HWND pictureBox, PictureBoxState& state) {
-  state.frame = (state.frame + 1) % state.picture->FrameCount();
+  state.frame = (state.frame + 1) % static_cast<int>(state.frames.size());
   InvalidateRect(pictureBox, nullptr, FALSE);
 }
 
@@ -94,7 +104,7 @@ LRESULT CALLBACK PictureBoxProc(HWND pictureBox, UINT message, WPARAM wParam, LP
       break;
   }
   LRESULT result;
-  auto draw = [&](BackBuffer& buffer) { DrawPictureBox(pictureBox, *state, buffer); };
+  auto draw = [&](const Canvas& canvas) { DrawPictureBox(pictureBox, *state, canvas); };
   if (HandleControlMessage(pictureBox, *state, message, wParam, lParam, draw, &result)) return result;
   return DefWindowProcW(pictureBox, message, wParam, lParam);
 }

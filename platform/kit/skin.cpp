@@ -1,14 +1,23 @@
 #include "skin.h"
 
+#include <algorithm>
+
+#include "startup_times.h"
+
 namespace {
 
+// A large layer is drawn a band of rows at a time, so that its enlarged
+// canvas, and the buffer of the same size that GDI+ fills through, stay
+// near a megabyte each whatever the layer's size.
+constexpr int kBandCanvasPixels = 1 << 16;
+
 // Averages each smoothing x smoothing block of `large` into one pixel of
-// `small`; premultiplied pixels average correctly.
-void ScaleDown(const BackBuffer& large, BackBuffer& small, int smoothing) {
+// `small`, from row `firstRow` on; premultiplied pixels average correctly.
+void ScaleDown(const BackBuffer& large, BackBuffer& small, int smoothing, int firstRow) {
   const auto* from = reinterpret_cast<const uint8_t*>(large.Pixels());
-  auto* to = reinterpret_cast<uint8_t*>(small.Pixels());
+  auto* to = reinterpret_cast<uint8_t*>(small.Pixels()) + firstRow * small.Width() * 4;
   int blockArea = smoothing * smoothing;
-  for (int y = 0; y < small.Height(); ++y) {
+  for (int y = 0; y < large.Height() / smoothing; ++y) {
     for (int x = 0; x < small.Width(); ++x) {
       int sums[4] = {0, 0, 0, 0};
       for (int row = 0; row < smoothing; ++row) {
@@ -22,37 +31,52 @@ void ScaleDown(const BackBuffer& large, BackBuffer& small, int smoothing) {
   }
 }
 
+// GDI+ draws straight into the canvas's pixels: the layer's rows from `top`
+// on, `smoothing` times larger.
+void DrawOnCanvas(BackBuffer& canvas, int top, const SkinFunction& draw, int smoothing) {
+  Gdiplus::Bitmap bitmap(canvas.Width(), canvas.Height(), canvas.Width() * 4, PixelFormat32bppPARGB,
+                         reinterpret_cast<BYTE*>(canvas.Pixels()));
+  Gdiplus::Graphics graphics(&bitmap);
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+  graphics.ScaleTransform(static_cast<float>(smoothing), static_cast<float>(smoothing));
+  graphics.TranslateTransform(0, static_cast<float>(-top));
+  draw(graphics);
+}
+
 }  // namespace
 
 std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing) {
+  StartupStep step("draw layer", static_cast<long>(width) * height * smoothing * smoothing);
   auto layer = std::make_unique<BackBuffer>(width, height);
-  auto large = smoothing > 1 ? std::make_unique<BackBuffer>(layer->Width() * smoothing, layer->Height() * smoothing)
-                             : nullptr;
-  BackBuffer& canvasPixels = large ? *large : *layer;
-  {
-    // GDI+ draws straight into the buffer's pixels.
-    Gdiplus::Bitmap canvas(canvasPixels.Width(), canvasPixels.Height(), canvasPixels.Width() * 4,
-                           PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(canvasPixels.Pixels()));
-    Gdiplus::Graphics graphics(&canvas);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    graphics.ScaleTransform(static_cast<float>(smoothing), static_cast<float>(smoothing));
-    draw(graphics);
+  if (smoothing <= 1) {
+    DrawOnCanvas(*layer, 0, draw, 1);
+    return layer;
   }
-  if (large) ScaleDown(*large, *layer, smoothing);
+  int bandRows = std::max(1, kBandCanvasPixels / (layer->Width() * smoothing * smoothing));
+  for (int top = 0; top < layer->Height(); top += bandRows) {
+    int rows = std::min(bandRows, layer->Height() - top);
+    BackBuffer canvas(layer->Width() * smoothing, rows * smoothing);
+    DrawOnCanvas(canvas, top, draw, smoothing);
+    ScaleDown(canvas, *layer, smoothing, top);
+  }
   return layer;
 }
 
-void BlendLayer(BackBuffer& buffer, const BackBuffer& layer, uint8_t transparency) {
+void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transparency) {
   if (transparency == 0) return;
   BLENDFUNCTION blend{AC_SRC_OVER, 0, transparency, AC_SRC_ALPHA};
-  AlphaBlend(buffer.Dc(), 0, 0, layer.Width(), layer.Height(), layer.Dc(), 0, 0, layer.Width(), layer.Height(), blend);
+  AlphaBlend(canvas.Dc(), 0, 0, layer.Width(), layer.Height(), layer.Dc(), 0, 0, layer.Width(), layer.Height(), blend);
 }
 
 const BackBuffer& SkinCache::Layer(int variant, int width, int height, const SkinFunction& draw) {
   std::unique_ptr<BackBuffer>& layer = layers_[variant];
   if (!layer || layer->Width() != width || layer->Height() != height) layer = DrawLayer(width, height, draw);
   return *layer;
+}
+
+void SkinCache::Clear() {
+  for (std::unique_ptr<BackBuffer>& layer : layers_) layer.reset();
 }
 
 Gdiplus::Color ArgbOf(uint32_t argb) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(argb)); }

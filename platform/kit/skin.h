@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "back_buffer.h"
@@ -23,16 +22,17 @@ std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction&
 
 // Blends a premultiplied layer over `buffer` at a control's transparency
 // (0 transparent .. 255 opaque).
-void BlendLayer(BackBuffer& buffer, const BackBuffer& layer, uint8_t transparency);
+void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transparency);
 
-// A control's skins, drawn once per look (`variant`) and size.
+// A control's skins, drawn once per look (`variant`, 0 to 7) and size.
 class SkinCache {
  public:
+  static constexpr int kVariants = 8;  // the most a kind has: the check box's looks
   const BackBuffer& Layer(int variant, int width, int height, const SkinFunction& draw);
-  void Clear() { layers_.clear(); }
+  void Clear();
 
  private:
-  std::map<int, std::unique_ptr<BackBuffer>> layers_;
+  std::unique_ptr<BackBuffer> layers_[kVariants];
 };
 
 Gdiplus::Color ArgbOf(uint32_t argb);

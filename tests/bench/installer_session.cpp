@@ -5,6 +5,7 @@
 #include "installer_window.h"
 #include "process_windows.h"
 #include "screen_input.h"
+#include "time_when.h"
 #include "wait_for.h"
 
 using enum InstallerControl;
@@ -13,24 +14,11 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"VantrelkitWindow";
 constexpr wchar_t kMainWindowTitle[] = L"Vantrelkit安装";
-constexpr DWORD kPollIntervalMs = 5;
 
 HWND ControlOf(HWND mainWindow, InstallerControl control) {
   HWND found = FindControl(mainWindow, static_cast<int>(control) + 1);
   if (!found) throw CannotMeasure("the main window has no control " + std::to_string(static_cast<int>(control) + 1));
   return found;
-}
-
-// WaitFor's 15 ms steps are too coarse for timing: this looks every 5 ms.
-template <typename Condition>
-double TimeWhen(Condition condition, const Stopwatch& clock, const char* what) {
-  const double end = clock.ElapsedMs() + kInstallTimeout;
-  for (;;) {
-    double now = clock.ElapsedMs();
-    if (condition()) return now;
-    Expect(now < end, what);
-    Sleep(kPollIntervalMs);
-  }
 }
 
 }  // namespace
@@ -57,6 +45,8 @@ void InstallerSession::GoToFolderPage() {
   HWND folderPage = ControlOf(mainWindow_, FolderPage);
   Expect(WaitFor([&] { return IsWindowVisible(folderPage); }, kScreenTimeout), "the folder page did not show");
 }
+
+std::wstring InstallerSession::LogText() const { return ReadWindowText(ControlOf(mainWindow_, ProgressLogBox)); }
 
 void InstallerSession::ClickNext() { ClickCentreOf(ControlOf(mainWindow_, NextButton)); }
 

@@ -26,6 +26,8 @@ class InstallerSession {
   // shows, in ms on that clock, seen within 5 ms.
   double WaitForLogText(const Stopwatch& clock) const;
   double WaitForSecondNext(const Stopwatch& clock) const;
+  // What the progress log box holds.
+  std::wstring LogText() const;
 
  private:
   InstallerProcess process_;

@@ -2,16 +2,12 @@
 
 #include <windows.h>
 
-namespace {
-
-// CMake hands over Linux paths; Wine maps the drive Z: to the Linux root.
+// Wine maps the drive Z: to the Linux root.
 std::wstring WindowsPath(std::wstring path) {
   for (wchar_t& character : path)
     if (character == L'/') character = L'\\';
   return path.starts_with(L"\\") ? L"Z:" + path : path;
 }
-
-}  // namespace
 
 std::wstring InstallerExecutable() { return WindowsPath(L"" E2E_INSTALLER); }
 

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// A path that CMake handed over, as Wine sees it: a Linux path under Z:.
+std::wstring WindowsPath(std::wstring path);
+
 std::wstring InstallerExecutable();
 std::wstring MarkerProgram();
 // The payload files the installer carries, as the build made them.

@@ -1,7 +1,9 @@
 #include "installer_process.h"
 
-InstallerProcess::InstallerProcess(const std::wstring& executable, const std::wstring& currentFolder) {
+InstallerProcess::InstallerProcess(const std::wstring& executable, const std::wstring& currentFolder,
+                                   const std::wstring& arguments) {
   std::wstring commandLine = L"\"" + executable + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};

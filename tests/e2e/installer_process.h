@@ -8,7 +8,9 @@
 
 class InstallerProcess {
  public:
-  InstallerProcess(const std::wstring& executable, const std::wstring& currentFolder);
+  // The arguments, when given, follow the quoted executable on the command line.
+  InstallerProcess(const std::wstring& executable, const std::wstring& currentFolder,
+                   const std::wstring& arguments = L"");
   ~InstallerProcess();
   InstallerProcess(const InstallerProcess&) = delete;
   InstallerProcess& operator=(const InstallerProcess&) = delete;

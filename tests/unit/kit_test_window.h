@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdint>
 #include <cstring>
@@ -66,6 +67,9 @@ class KitWindowTest : public ::testing::Test {
   static constexpr int kHeight = 300;
 
   void SetUp() override {
+    // As the run time's OLE does for the window thread: the kit's pictures
+    // need COM. Kept for the whole run, as the kit keeps its imaging factory.
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     ASSERT_TRUE(StartKit());
     OpenWindow(kPlainFrame);
   }
