@@ -1,7 +1,5 @@
 // The program ends during the install: the file step under way finishes its
 // write, no later step starts, and the process ends with exit code 0.
-#include <future>
-
 #include "disk.h"
 #include "held_target.h"
 #include "install_test.h"
@@ -17,6 +15,17 @@ const PayloadFile& kMainProgram = kPayloadFiles[0];
 const PayloadFile& kUsageNotes = kPayloadFiles[1];
 // Long enough that a process that does not wait for the write has ended.
 constexpr int kProcessEndTime = 1500;
+
+// As the system ends a session: it asks every top-level window, then tells
+// each that the session ends. Sent from a thread of its own, since the
+// answers may wait for the installer.
+DWORD WINAPI EndSession(void* parameter) {
+  const auto& windows = *static_cast<const std::vector<HWND>*>(parameter);
+  DWORD_PTR answer = 0;
+  for (HWND window : windows) SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, kExitTimeout, &answer);
+  for (HWND window : windows) SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_BLOCK, kExitTimeout, &answer);
+  return 0;
+}
 
 class InstallEnd : public InstallTest {
  protected:
@@ -54,21 +63,17 @@ TEST_F(InstallEnd, ClosingTheWindowLetsTheWriteUnderWayFinish) {
   EXPECT_EQ(WaitForExitCode(), 0u);
 }
 
-// As the system ends a session: it asks every top-level window, tells each
-// that the session ends, and ends the process once all have answered.
+// The system ends the process once every window has answered.
 TEST_F(InstallEnd, AnEndingSessionLetsTheWriteUnderWayFinish) {
   StartHeldInstall(L"session");
-  const std::vector<HWND> windows = TopLevelWindows(Installer().Id());
-  auto sessionEnd = std::async(std::launch::async, [&] {
-    DWORD_PTR answer = 0;
-    for (HWND window : windows)
-      SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, kExitTimeout, &answer);
-    for (HWND window : windows) SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_BLOCK, kExitTimeout, &answer);
-  });
-  EXPECT_EQ(sessionEnd.wait_for(std::chrono::milliseconds(kProcessEndTime)), std::future_status::timeout)
+  std::vector<HWND> windows = TopLevelWindows(Installer().Id());
+  HANDLE sessionEnd = CreateThread(nullptr, 0, EndSession, &windows, 0, nullptr);
+  ASSERT_NE(sessionEnd, nullptr);
+  EXPECT_EQ(WaitForSingleObject(sessionEnd, kProcessEndTime), static_cast<DWORD>(WAIT_TIMEOUT))
       << "the session's end was answered inside the write";
   ExpectTheHeldWriteFinishedAlone();
-  sessionEnd.wait();
+  WaitForSingleObject(sessionEnd, INFINITE);
+  CloseHandle(sessionEnd);
   TerminateProcess(Installer().Handle(), 0);
 }
 
