@@ -52,7 +52,7 @@ void StartStartupTimes() {
   if (length == 0 || length >= MAX_PATH) return;
   FILETIME created, exited, kernel, user, now;
   GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  GetSystemTimePreciseAsFileTime(&now);
+  GetSystemTimeAsFileTime(&now);  // the precise one is Windows 8 and later
   QueryPerformanceFrequency(&gFrequency);
   QueryPerformanceCounter(&gCounterStart);
   gMsAtCounterStart = FiletimeMs(now) - FiletimeMs(created);
