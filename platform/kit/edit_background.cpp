@@ -14,12 +14,6 @@ RECT PlaceInRoot(HWND edit, HWND root) {
   return client;
 }
 
-SIZE ClientSize(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
-}
-
 HBRUSH MakeBackground(HWND edit, const EditState& state) {
   SIZE size = ClientSize(edit);
   BackBuffer buffer(size.cx, size.cy);

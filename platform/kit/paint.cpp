@@ -20,15 +20,11 @@ void DrawParentBackground(HWND control, const Canvas& canvas) {
   SetViewportOrgEx(canvas.Dc(), oldOrigin.x, oldOrigin.y, nullptr);
 }
 
-namespace {
-
 SIZE ClientSize(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   return {client.right, client.bottom};
 }
-
-}  // namespace
 
 bool HandlePaintMessage(HWND window, UINT message, WPARAM wParam, const DrawFunction& draw, LRESULT* result) {
   switch (message) {

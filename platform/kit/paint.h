@@ -12,6 +12,9 @@
 
 using DrawFunction = std::function<void(const Canvas&)>;
 
+// The width and height of a window's client area.
+SIZE ClientSize(HWND window);
+
 // The parent's client area behind `control` (its client area), so that the
 // control composes over whatever its parent shows there.
 void DrawParentBackground(HWND control, const Canvas& canvas);

@@ -55,9 +55,8 @@ bool FitFrames(PictureBoxState& state, int width, int height) {
 }
 
 bool FitFramesToBox(HWND pictureBox, PictureBoxState& state) {
-  RECT client;
-  GetClientRect(pictureBox, &client);
-  return FitFrames(state, client.right, client.bottom);
+  SIZE size = ClientSize(pictureBox);
+  return FitFrames(state, size.cx, size.cy);
 }
 
 void DrawPictureBox(HWND pictureBox, PictureBoxState& state, const Canvas& canvas) {
