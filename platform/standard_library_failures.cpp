@@ -5,6 +5,12 @@
 // that carry a message, with their string implementation, into the image
 // (some 120 KB with their unwind tables). Linked as an object file, these
 // definitions come before the library's and keep its versions out.
+//
+// The limit this sets: the library defines all of its __throw_* functions in
+// one object, so code that calls one not defined here (std::stoi's
+// __throw_invalid_argument, say) pulls that object in and the link fails with
+// multiple definitions. Add the function here, ending the program, or keep
+// the call out of the installer.
 #include <cxxabi.h>
 
 #include <cstdlib>

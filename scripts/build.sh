@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Cross-compiles the installer twice from the same sources:
-#   build/      the product, the 32-bit VantrelkitSetup.exe, with the checks of
-#               its payloads and of its image;
-#   build/x64/  a 64-bit build that the Wine tests drive, since some machines
-#               (CI's among them) cannot run 32-bit programs at all.
+# Cross-compiles the installer from the same sources into three trees:
+#   build/             the product: the 32-bit VantrelkitSetup.exe, with the
+#                      checks of its payloads and of its image;
+#   build/x64-shipped/ the same product built with the same settings, only
+#                      64-bit: the image the Wine tests drive, since some
+#                      machines (CI's among them) cannot run 32-bit programs;
+#   build/x64/         the 64-bit test tree: unit tests, the end-to-end driver
+#                      of build/x64-shipped's image, and the benchmark. Its
+#                      test programs need the posix thread model.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
-for arch in i686 x86_64; do
-  tree="$build"
-  [ "$arch" = x86_64 ] && tree="$build/x64"
+
+configure_and_build() {
+  local tree=$1 arch=$2
+  shift 2
   cmake -S "$root" -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+    -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$tree" -j "$(nproc)"
-done
+}
+
+configure_and_build "$build" i686
+configure_and_build "$build/x64-shipped" x86_64
+configure_and_build "$build/x64" x86_64 -DMINGW_THREAD_MODEL=posix -DVANTREL_SHIPPED_TREE="$build/x64-shipped"

@@ -1,40 +1,35 @@
 #!/usr/bin/env bash
 # A small disk for the tests that fill one: a fresh tmpfs of the given size,
-# mapped as a drive of the Wine prefix in $WINEPREFIX.
-#   small_disk.sh mount <mount point> <size> <drive>   e.g. ... 12m q:
-#   small_disk.sh unmount <mount point> <drive>
-# Mounting needs root. Where the machine refuses it, this says so and leaves
-# the drive unmapped: the tests that need it then skip, saying why.
+# which tests/own_wine.sh maps as a drive of a test group's Wine prefix.
+#   small_disk.sh mount <mount point> <size>   e.g. ... 12m
+#   small_disk.sh unmount <mount point>
+# Mounting needs root. Where the machine refuses it, this says so and the
+# tests that need the disk skip, saying why; on CI ($VANTREL_CI set) the
+# refusal fails, as does every other fault here.
 set -uo pipefail
 action=$1 mount_point=$2
 
 unmount() {
-  local drive=${1,,}  # Wine knows drives by lowercase names
-  [ -n "${WINEPREFIX:-}" ] && rm -f "$WINEPREFIX/dosdevices/$drive"
-  if mountpoint -q "$mount_point"; then umount "$mount_point"; fi
+  if mountpoint -q "$mount_point"; then umount "$mount_point" || return 1; fi
 }
 
 case $action in
   mount)
-    size=$3 drive=$4
-    unmount "$drive"  # a disk left over from a run that was cut short
-    if [ -z "${WINEPREFIX:-}" ] || [ ! -d "$WINEPREFIX/dosdevices" ]; then
-      echo "no small disk: no Wine prefix in \$WINEPREFIX to map it into"
-      exit 0
-    fi
-    mkdir -p "$mount_point"
+    size=$3
+    unmount || { echo "cannot unmount the small disk left over at $mount_point"; exit 1; }
+    mkdir -p "$mount_point" || exit 1
     if ! error=$(mount -t tmpfs -o "size=$size" vantrel_small_disk "$mount_point" 2>&1); then
       echo "no small disk: this machine refused to mount a $size tmpfs at $mount_point: $error"
+      [ -n "${VANTREL_CI:-}" ] && { echo "CI must run the tests that fill a small disk"; exit 1; }
       exit 0
     fi
-    ln -s "$mount_point" "$WINEPREFIX/dosdevices/${drive,,}"
-    echo "a $size tmpfs at $mount_point is drive $drive of $WINEPREFIX"
+    echo "a $size tmpfs is mounted at $mount_point"
     ;;
   unmount)
-    unmount "$3"
+    unmount
     ;;
   *)
-    echo "usage: $0 mount <mount point> <size> <drive> | unmount <mount point> <drive>" >&2
+    echo "usage: $0 mount <mount point> <size> | unmount <mount point>" >&2
     exit 2
     ;;
 esac

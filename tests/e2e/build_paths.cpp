@@ -9,8 +9,6 @@ std::wstring WindowsPath(std::wstring path) {
   return path.starts_with(L"\\") ? L"Z:" + path : path;
 }
 
-std::wstring InstallerExecutable() { return WindowsPath(L"" E2E_INSTALLER); }
-
 std::wstring MarkerProgram() { return WindowsPath(L"" E2E_MARKER_PROGRAM); }
 
 std::wstring PayloadFolder() { return WindowsPath(L"" E2E_PAYLOAD_FOLDER); }

@@ -6,6 +6,8 @@
 // A path that CMake handed over, as Wine sees it: a Linux path under Z:.
 std::wstring WindowsPath(std::wstring path);
 
+// The installer under test: defined by each program that drives one
+// (installer_under_test.cpp).
 std::wstring InstallerExecutable();
 std::wstring MarkerProgram();
 // The payload files the installer carries, as the build made them.

@@ -1,5 +1,7 @@
 // The links an install makes when the shortcut box is ticked, and what it
 // logs when a link cannot be saved.
+#include <vector>
+
 #include "disk.h"
 #include "expected_install.h"
 #include "install_test.h"
@@ -14,28 +16,48 @@ namespace {
 class DesktopUnknown {
  public:
   DesktopUnknown() {
-    RegOpenKeyExW(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
-    DWORD size = sizeof(saved_);
-    hadValue_ = RegQueryValueExW(key_, L"Desktop", nullptr, &type_, reinterpret_cast<BYTE*>(saved_), &size) ==
-                ERROR_SUCCESS;
-    RegSetValueExW(key_, L"Desktop", 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
+    Require(RegOpenKeyExW(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_) ==
+                ERROR_SUCCESS,
+            "cannot open the user's shell folders");
+    hadValue_ = ReadDesktopValue();
+    LONG emptied = RegSetValueExW(key_, L"Desktop", 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
+    if (emptied != ERROR_SUCCESS) RegCloseKey(key_);
+    Require(emptied == ERROR_SUCCESS, "cannot empty the desktop's entry");
   }
+  // Puts back the very bytes and type, or takes away the entry it added.
   ~DesktopUnknown() {
-    if (hadValue_)
-      RegSetValueExW(key_, L"Desktop", 0, type_, reinterpret_cast<const BYTE*>(saved_),
-                     static_cast<DWORD>((wcslen(saved_) + 1) * sizeof(wchar_t)));
-    else
-      RegDeleteValueW(key_, L"Desktop");
+    LONG restored = hadValue_ ? RegSetValueExW(key_, L"Desktop", 0, type_, saved_.data(),
+                                               static_cast<DWORD>(saved_.size()))
+                              : RegDeleteValueW(key_, L"Desktop");
+    EXPECT_EQ(restored, ERROR_SUCCESS) << "the desktop's entry was not put back";
     RegCloseKey(key_);
   }
   DesktopUnknown(const DesktopUnknown&) = delete;
   DesktopUnknown& operator=(const DesktopUnknown&) = delete;
 
  private:
+  // The value as it is, however long; false where there is none.
+  bool ReadDesktopValue() {
+    for (;;) {
+      DWORD size = static_cast<DWORD>(saved_.size());
+      LONG read = RegQueryValueExW(key_, L"Desktop", nullptr, &type_, saved_.empty() ? nullptr : saved_.data(), &size);
+      if (read == ERROR_FILE_NOT_FOUND) return false;
+      if (read == ERROR_SUCCESS && !saved_.empty() && size <= saved_.size()) {
+        saved_.resize(size);
+        return true;
+      }
+      if (read != ERROR_SUCCESS && read != ERROR_MORE_DATA) {
+        RegCloseKey(key_);
+        Require(false, "cannot read the desktop's entry");
+      }
+      saved_.resize(size + sizeof(wchar_t));  // room for a value that grew meanwhile
+    }
+  }
+
   static constexpr wchar_t kUserShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
   HKEY key_ = nullptr;
-  DWORD type_ = REG_EXPAND_SZ;
-  wchar_t saved_[MAX_PATH] = L"";
+  DWORD type_ = REG_NONE;
+  std::vector<BYTE> saved_;
   bool hadValue_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <tlhelp32.h>
 
-#include <cwchar>
 
 namespace {
 
@@ -58,6 +57,32 @@ std::wstring ExecutableOfProcess(DWORD processId) {
   bool known = QueryFullProcessImageNameW(process, 0, path, &length);
   CloseHandle(process);
   return known ? std::wstring(path, length) : std::wstring();
+}
+
+// A path from a call that fills a buffer and returns the length it needs;
+// empty where the call fails.
+template <typename Fill>
+std::wstring PathFrom(Fill fill) {
+  std::wstring path(fill(nullptr, 0), L'\0');
+  if (!path.empty()) path.resize(fill(path.data(), static_cast<DWORD>(path.size())));
+  return path;
+}
+
+// One spelling of a path, so that two names of a file compare equal: whole,
+// in long names, without the \\?\ prefix, in capitals.
+std::wstring NormalisedPath(std::wstring path) {
+  if (path.starts_with(L"\\\\?\\UNC\\"))
+    path.replace(0, 8, L"\\\\");
+  else if (path.starts_with(L"\\\\?\\"))
+    path.erase(0, 4);
+  std::wstring full = PathFrom([&](wchar_t* buffer, DWORD size) {
+    return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+  });
+  if (!full.empty()) path = full;
+  std::wstring longer = PathFrom([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(path.c_str(), buffer, size); });
+  if (!longer.empty()) path = longer;
+  CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+  return path;
 }
 
 }  // namespace
@@ -118,9 +143,12 @@ bool AnyProcessRunsFrom(const std::wstring& executable) {
   if (snapshot == INVALID_HANDLE_VALUE) return false;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
+  const std::wstring wanted = NormalisedPath(executable);
   bool found = false;
-  for (bool more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry))
-    found = _wcsicmp(ExecutableOfProcess(entry.th32ProcessID).c_str(), executable.c_str()) == 0;
+  for (bool more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry)) {
+    std::wstring running = ExecutableOfProcess(entry.th32ProcessID);
+    found = !running.empty() && NormalisedPath(running) == wanted;
+  }
   CloseHandle(snapshot);
   return found;
 }

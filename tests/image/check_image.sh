@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# check_image.sh <VantrelkitSetup.exe> <objdump>
+# check_image.sh <VantrelkitSetup.exe> <objdump> <pointer size: 4 or 8>
 set -u  # no pipefail: grep -q ends the pipes early by design
-image=$1 objdump=$2
+image=$1 objdump=$2 pointer_size=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-file "$image" | grep -q "PE32 executable (GUI) Intel 80386" || fail "not a 32-bit GUI program for Intel 80386: $(file -b "$image")"
+form="PE32 executable (GUI) Intel 80386"
+[ "$pointer_size" = 8 ] && form="PE32+ executable (GUI) x86-64"
+file "$image" | grep -q "$form" || fail "not a $form: $(file -b "$image")"
 
 system_dlls='^(kernel32|user32|gdi32|gdiplus|comctl32|msimg32|ole32|oleaut32|shell32|shlwapi|advapi32|msvcrt|uxtheme)\.dll$'
 mapfile -t dlls < <("$objdump" -p "$image" | sed -n 's/^\s*DLL Name: //p')

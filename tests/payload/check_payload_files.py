@@ -2,7 +2,7 @@
 """Checks each payload file the build made: its exact length, and that it is
 the kind of file it stands in for, laid out as the installer expects.
 
-Usage: check_payload_files.py <payload directory>
+Usage: check_payload_files.py <payload directory> <pointer size: 4 or 8>
 """
 import functools
 import io
@@ -24,19 +24,25 @@ def AssertZeroPaddingFrom(test, data, end):
     test.assertEqual(stray, len(padding), f"byte {end + stray} after the content is not zero padding")
 
 
+# By pointer size: the machine, the optional header's magic, and where its
+# data directories start (PE32 or PE32+).
+kImageForms = {4: (0x14C, 0x10B, 96), 8: (0x8664, 0x20B, 112)}
+
+
 def CheckWindowsGuiImage(test, data, dll):
     test.assertEqual(data[:2], b"MZ")
     pe = struct.unpack_from("<I", data, 0x3C)[0]
     test.assertEqual(data[pe:pe + 4], b"PE\0\0")
     machine, sections, _, _, _, optional_size, characteristics = struct.unpack_from("<HHIIIHH", data, pe + 4)
-    test.assertEqual(machine, 0x14C, "not i386")
+    expected_machine, expected_magic, directories = kImageForms[gPointerSize]
+    test.assertEqual(machine, expected_machine, "not the build's processor")
     test.assertTrue(characteristics & 0x0002, "not an executable image")
     test.assertEqual(bool(characteristics & 0x2000), dll, "DLL flag")
     optional = pe + 24
-    test.assertEqual(struct.unpack_from("<H", data, optional)[0], 0x10B, "not PE32")
+    test.assertEqual(struct.unpack_from("<H", data, optional)[0], expected_magic, "not the build's image format")
     test.assertEqual(struct.unpack_from("<H", data, optional + 68)[0], 2, "subsystem is not GUI")
     if dll:
-        export_size = struct.unpack_from("<I", data, optional + 96 + 4)[0]
+        export_size = struct.unpack_from("<I", data, optional + directories + 4)[0]
         test.assertGreater(export_size, 0, "the DLL exports nothing")
     section_table = optional + optional_size
     image_end = max(sum(struct.unpack_from("<II", data, section_table + 40 * index + 16))
@@ -177,4 +183,5 @@ class PayloadFilesTest(unittest.TestCase):
 
 if __name__ == "__main__":
     gPayloadDirectory = sys.argv.pop(1)
+    gPointerSize = int(sys.argv.pop(1))
     unittest.main(verbosity=2)
