@@ -11,7 +11,7 @@ source "$root/scripts/wine-env.sh"
 wine_loader=$VANTREL_WINE32 installer="$root/build/installer/VantrelkitSetup.exe"
 if [ -z "$wine_loader" ]; then
   echo "This machine cannot run 32-bit programs: running the 64-bit build of the installer."
-  wine_loader=$VANTREL_WINE installer="$root/build/x64/installer/VantrelkitSetup.exe"
+  wine_loader=$VANTREL_WINE installer="$root/build/x64-shipped/installer/VantrelkitSetup.exe"
 fi
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
