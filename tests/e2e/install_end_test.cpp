@@ -32,7 +32,8 @@ DWORD WINAPI SendSessionEnd(void* parameter) {
 class SessionEnd {
  public:
   explicit SessionEnd(DWORD processId)
-      : windows_(TopLevelWindows(processId)), thread_(CreateThread(nullptr, 0, SendSessionEnd, &windows_, 0, nullptr)) {}
+      : windows_(TopLevelWindows(processId)),
+        thread_(CreateThread(nullptr, 0, SendSessionEnd, &windows_, 0, nullptr)) {}
   ~SessionEnd() {
     if (!thread_) return;
     WaitForSingleObject(thread_, INFINITE);
@@ -43,7 +44,9 @@ class SessionEnd {
 
   bool Started() const { return thread_ != nullptr; }
   // Whether every window has answered within the wait.
-  bool Answered(int timeoutMilliseconds) const { return WaitForSingleObject(thread_, timeoutMilliseconds) == WAIT_OBJECT_0; }
+  bool Answered(int timeoutMilliseconds) const {
+    return WaitForSingleObject(thread_, timeoutMilliseconds) == WAIT_OBJECT_0;
+  }
 
  private:
   std::vector<HWND> windows_;
@@ -119,7 +122,7 @@ TEST_F(InstallEnd, AWriteThatNeverReturnsIsCancelledAndTheProcessEnds) {
     if (testCase.end == End::Close)
       ClickCaptionButton(MainWindow(), kMainCloseButton);
     else
-      sessionEnd.emplace(Installer().Id());
+      ASSERT_TRUE(sessionEnd.emplace(Installer().Id()).Started());
     std::optional<DWORD> exitCode = Installer().WaitForExit(kLongestBound + kMargin);
     const ULONGLONG waited = GetTickCount64() - start;
     ASSERT_TRUE(exitCode.has_value()) << "the process outlived the bound";
