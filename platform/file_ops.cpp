@@ -13,6 +13,13 @@ OpResult LastErrorOr(DWORD fallback) {
   return {false, error != ERROR_SUCCESS ? error : fallback};
 }
 
+// Whether the file goes once its last handle closes. Unlike a delete on
+// close, it can be taken back.
+bool MarkForRemoval(HANDLE file, bool remove) {
+  FILE_DISPOSITION_INFO disposition{remove};
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
 bool EndsInSeparator(const Text& path) { return !path.empty() && (path.back() == '\\' || path.back() == '/'); }
 
 }  // namespace
@@ -38,11 +45,22 @@ OpResult CreateFolder(const Text& path) {
   return OpResult::Done();
 }
 
+// A cut-short file is corrupt data that also holds the space later writes
+// need. So the file is marked for removal while it is written and unmarked
+// once it is whole: whatever ends the write (its failure, a cancel, the end
+// of the process) takes the file with it through its own handle, never by a
+// name another program may have taken meanwhile. The second handle outlives
+// the first one's close, where a delayed write error may show only then.
 OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
   if (path.empty()) return {false, ERROR_PATH_NOT_FOUND};
-  const std::wstring name = WideFromGbk(path);
-  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Shared for removal only, so that the second handle opens; nobody else
+  // reads or writes the file meanwhile.
+  HANDLE file = CreateFileW(WideFromGbk(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return LastErrorOr(ERROR_OPEN_FAILED);
+  HANDLE keeper = ReOpenFile(file, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+  // Fails where nothing on disk can be removed (a pipe): the write goes on.
+  const bool marked = MarkForRemoval(file, true);
   // Opening over an existing file leaves ERROR_ALREADY_EXISTS behind, and a
   // write that runs out of space may return a short count with no code of
   // its own (Wine does): such a write counts as one onto a full disk.
@@ -50,11 +68,13 @@ OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
   DWORD written = 0;
   const bool whole =
       bytes.length == 0 || (WriteFile(file, bytes.Bytes(), bytes.length, &written, nullptr) && written == bytes.length);
-  const OpResult result = whole ? OpResult::Done() : LastErrorOr(ERROR_DISK_FULL);
-  CloseHandle(file);
-  // A cut-short file is corrupt data that also holds the space the later
-  // writes need; any older file of that name was emptied at the open already.
-  if (!result.done) DeleteFileW(name.c_str());
+  OpResult result = whole ? OpResult::Done() : LastErrorOr(ERROR_DISK_FULL);
+  if (result.done && marked && !MarkForRemoval(file, false)) result = LastErrorOr(ERROR_WRITE_FAULT);
+  if (!CloseHandle(file) && result.done) {
+    result = LastErrorOr(ERROR_WRITE_FAULT);
+    if (keeper != INVALID_HANDLE_VALUE) MarkForRemoval(keeper, true);
+  }
+  if (keeper != INVALID_HANDLE_VALUE) CloseHandle(keeper);
   return result;
 }
 

@@ -15,9 +15,10 @@ bool FileExists(const Text& path);
 OpResult CreateFolder(const Text& path);
 
 // Writes exactly the byte set's bytes, in one write straight from the image,
-// creating the file or cutting it to length 0 first; opened with no sharing.
-// A write cut short (a full disk) removes the file again; a file that cannot
-// be opened is left as it was. A failure's code is never 0.
+// creating the file or cutting it to length 0 first; nobody else may read or
+// write it meanwhile. The file is whole or gone: a write cut short (a full
+// disk, a cancel), a failed close or the process ending mid-write removes it;
+// a file that cannot be opened is left as it was. A failure's code is never 0.
 OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes);
 
 // Deletes a file; a folder, a read-only file or one in use stays.

@@ -15,8 +15,7 @@ LRESULT CALLBACK OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_END_PROGRAM:
       EndProgram(static_cast<int>(wParam));
     case WM_ENDSESSION:
-      // The system may end the process once this returns.
-      if (wParam) FinishWorkBeforeExit();
+      if (wParam) EndProgramAtSessionEnd();
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);

@@ -60,6 +60,18 @@ void FinishWorkBeforeExit() {
   WaitForWorkUnderWay();
 }
 
+// The reason tells the user why shutdown waits; without one, a process whose
+// windows are all hidden is ended by the system a few seconds into the wait.
+void EndProgramAtSessionEnd() {
+  StopNewWork();
+  if (IsWorkUnderWay()) {
+    ShutdownBlockReasonCreate(OwnerWindow(), WideFromGbk("正在写完一个文件").c_str());
+    FinishWorkBeforeExit();
+    ShutdownBlockReasonDestroy(OwnerWindow());
+  }
+  EndProgram(0);
+}
+
 void RunCleanup() {
   FinishWorkBeforeExit();
   std::vector<ExitRoutine> routines;
@@ -72,6 +84,9 @@ void RunCleanup() {
 
 void EndProgram(int exitCode) {
   if (!IsWindowThread()) {
+    // Work this thread holds cannot finish while it waits here, so the end
+    // must not wait for it.
+    AbandonWorkUnderWay();
     SendMessageW(OwnerWindow(), WM_END_PROGRAM, static_cast<WPARAM>(exitCode), 0);
     // The window thread ends the process; this thread only waits for it.
     for (;;) Sleep(INFINITE);

@@ -17,15 +17,21 @@ using ExitRoutine = void (*)();
 void RegisterExitRoutine(ExitRoutine routine);
 
 // Runs the clean-up and ends the process with the code, without closing any
-// window first. From another thread the window thread is asked to do it.
+// window first. From another thread the window thread is asked to do it, and
+// work under way that thread holds is given up.
 [[noreturn]] void EndProgram(int exitCode);
+
+// The session ends: the program ends as for a close, with code 0, once the
+// work under way has finished; meanwhile the system is given the reason.
+[[noreturn]] void EndProgramAtSessionEnd();
 
 // Reports a fatal run-time error in a box of its own and ends with code -1;
 // no exit routine runs.
 [[noreturn]] void FatalRuntimeError(const Text& message);
 
-// Lets the worker's work under way finish, out of sight, and starts no new
-// work: the process may go once it returns.
+// Lets the worker's work under way finish, out of sight and within a bound
+// (WaitForWorkUnderWay), and starts no new work: the process may go once it
+// returns.
 void FinishWorkBeforeExit();
 
 // Finishes the work under way, runs the exit routines once and releases what

@@ -6,10 +6,15 @@
 
 namespace {
 
-// A COM failure as the system error number it wraps, where it wraps one.
+// The system error number a COM failure wraps, or 0 where it wraps none.
+unsigned long WrappedErrorNumber(HRESULT result) {
+  return HRESULT_FACILITY(result) == FACILITY_WIN32 ? HRESULT_CODE(result) : 0;
+}
+
+// A COM failure as the system error number it wraps, else as itself.
 unsigned long ErrorNumber(HRESULT result) {
-  if (HRESULT_FACILITY(result) == FACILITY_WIN32) return HRESULT_CODE(result);
-  return static_cast<unsigned long>(result);
+  const unsigned long wrapped = WrappedErrorNumber(result);
+  return wrapped != 0 ? wrapped : static_cast<unsigned long>(result);
 }
 
 }  // namespace
@@ -39,13 +44,15 @@ OpResult CreateShortcut(const Text& linkName, const Text& target) {
   return OpResult::Done();
 }
 
+// The code comes from the answer itself: the older SHGetSpecialFolderPathW
+// need not set the last error, which may then be left over from another call.
 SpecialFolder SpecialFolderPath(int folder) {
   wchar_t path[MAX_PATH] = L"";
-  SetLastError(ERROR_SUCCESS);
+  const HRESULT result = SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path);
   // An empty answer would make "\" of it, the root of the current drive.
-  if (!SHGetSpecialFolderPathW(nullptr, path, folder, FALSE) || path[0] == L'\0') {
-    DWORD error = GetLastError();
-    return {{}, error != ERROR_SUCCESS ? error : ERROR_PATH_NOT_FOUND};
+  if (FAILED(result) || path[0] == L'\0') {
+    const unsigned long wrapped = WrappedErrorNumber(result);
+    return {{}, wrapped != 0 ? wrapped : ERROR_PATH_NOT_FOUND};
   }
   // Tested before the conversion: a GBK trail byte can look like a backslash.
   std::wstring wide = path;

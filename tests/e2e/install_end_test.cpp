@@ -1,5 +1,6 @@
 // The program ends during the install: the file step under way finishes its
-// write, no later step starts, and the process ends with exit code 0.
+// write (or, one that never returns, is cancelled), no later step starts, and
+// the process ends with exit code 0.
 #include "disk.h"
 #include "held_target.h"
 #include "install_test.h"
@@ -19,13 +20,38 @@ constexpr int kProcessEndTime = 1500;
 // As the system ends a session: it asks every top-level window, then tells
 // each that the session ends. Sent from a thread of its own, since the
 // answers may wait for the installer.
-DWORD WINAPI EndSession(void* parameter) {
+DWORD WINAPI SendSessionEnd(void* parameter) {
   const auto& windows = *static_cast<const std::vector<HWND>*>(parameter);
   DWORD_PTR answer = 0;
   for (HWND window : windows) SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, kExitTimeout, &answer);
   for (HWND window : windows) SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_BLOCK, kExitTimeout, &answer);
   return 0;
 }
+
+// The session's end for one process's windows, under way while this lives.
+class SessionEnd {
+ public:
+  explicit SessionEnd(DWORD processId)
+      : windows_(TopLevelWindows(processId)),
+        thread_(CreateThread(nullptr, 0, SendSessionEnd, &windows_, 0, nullptr)) {}
+  ~SessionEnd() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+  }
+  SessionEnd(const SessionEnd&) = delete;
+  SessionEnd& operator=(const SessionEnd&) = delete;
+
+  bool Started() const { return thread_ != nullptr; }
+  // Whether every window has answered within the wait.
+  bool Answered(int timeoutMilliseconds) const {
+    return WaitForSingleObject(thread_, timeoutMilliseconds) == WAIT_OBJECT_0;
+  }
+
+ private:
+  std::vector<HWND> windows_;
+  HANDLE thread_;
+};
 
 class InstallEnd : public InstallTest {
  protected:
@@ -63,18 +89,52 @@ TEST_F(InstallEnd, ClosingTheWindowLetsTheWriteUnderWayFinish) {
   EXPECT_EQ(WaitForExitCode(), 0u);
 }
 
-// The system ends the process once every window has answered.
+// As for a close, the process ends by itself once the write has finished.
 TEST_F(InstallEnd, AnEndingSessionLetsTheWriteUnderWayFinish) {
   StartHeldInstall(L"session");
-  std::vector<HWND> windows = TopLevelWindows(Installer().Id());
-  HANDLE sessionEnd = CreateThread(nullptr, 0, EndSession, &windows, 0, nullptr);
-  ASSERT_NE(sessionEnd, nullptr);
-  EXPECT_EQ(WaitForSingleObject(sessionEnd, kProcessEndTime), static_cast<DWORD>(WAIT_TIMEOUT))
-      << "the session's end was answered inside the write";
+  SessionEnd sessionEnd(Installer().Id());
+  ASSERT_TRUE(sessionEnd.Started());
+  EXPECT_FALSE(sessionEnd.Answered(kProcessEndTime)) << "the session's end was answered inside the write";
   ExpectTheHeldWriteFinishedAlone();
-  WaitForSingleObject(sessionEnd, INFINITE);
-  CloseHandle(sessionEnd);
-  TerminateProcess(Installer().Handle(), 0);
+  EXPECT_EQ(WaitForExitCode(), 0u);
+}
+
+// A write that never returns is cancelled once the wait for it has run its
+// bound, and the process ends by itself, however the end came. The bound lets
+// the largest payload reach a slow stick (about 11 MB at 1 MB/s) and is no
+// longer than 30 s.
+TEST_F(InstallEnd, AWriteThatNeverReturnsIsCancelledAndTheProcessEnds) {
+  constexpr ULONGLONG kShortestBound = 11000;
+  constexpr int kLongestBound = 30000;
+  constexpr int kMargin = 5000;  // the cancel, the clean-up and a busy machine
+  enum class End { Close, Session };
+  struct Case {
+    const char* name;
+    End end;
+    const wchar_t* folderName;
+  };
+  for (const Case& testCase : {Case{"closing the window", End::Close, L"never-close"},
+                               Case{"an ending session", End::Session, L"never-session"}}) {
+    SCOPED_TRACE(testCase.name);
+    StartHeldInstall(testCase.folderName);
+    const ULONGLONG start = GetTickCount64();
+    std::optional<SessionEnd> sessionEnd;
+    if (testCase.end == End::Close)
+      ClickCaptionButton(MainWindow(), kMainCloseButton);
+    else
+      ASSERT_TRUE(sessionEnd.emplace(Installer().Id()).Started());
+    std::optional<DWORD> exitCode = Installer().WaitForExit(kLongestBound + kMargin);
+    const ULONGLONG waited = GetTickCount64() - start;
+    ASSERT_TRUE(exitCode.has_value()) << "the process outlived the bound";
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_GE(waited, kShortestBound) << "the write was not given the time a slow stick needs";
+    // The writer's end is closed: what reached the pipe is the payload's start.
+    std::optional<std::string> written = mainProgram_->ReadUntilClosed(kExitTimeout);
+    ASSERT_TRUE(written.has_value()) << "the writer's end of the pipe stayed open";
+    EXPECT_LT(written->size(), kMainProgram.length);
+    EXPECT_TRUE(BuiltPayload(kMainProgram).starts_with(*written)) << "other bytes than the payload's";
+    EXPECT_FALSE(usageNotes_->WasOpened()) << "a later step ran";
+  }
 }
 
 // Closed after its n-th log line, a real install leaves each payload file

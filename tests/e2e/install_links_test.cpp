@@ -130,7 +130,8 @@ TEST_F(InstallLinks, ADesktopTheSystemCannotNameFailsTheDesktopLink) {
   }
   std::vector<std::wstring> expected = StepLogWithoutLinks();
   expected.push_back(L" 开始创建桌面快捷方式");
-  expected.push_back(FailureLine(L"Vantrelkit.lnk", ERROR_PATH_NOT_FOUND));
+  // The code is the system's answer for an empty desktop entry.
+  expected.push_back(FailureLine(L"Vantrelkit.lnk", ERROR_FILE_NOT_FOUND));
   ExpectLog(expected);
   ExpectFinishLabel(false);
   EXPECT_EQ(FolderEntries(ScenarioFolder()), (std::vector<std::wstring>{L"VantrelkitSetup.exe", L"app"}));

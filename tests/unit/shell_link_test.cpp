@@ -52,4 +52,14 @@ TEST(SpecialFolderPath, EndsInABackslash) {
   }
 }
 
+// The code comes from the system's answer, not from a code some earlier
+// call left behind.
+TEST(SpecialFolderPath, SaysWhyTheSystemCannotGiveAFolder) {
+  constexpr int kNoSuchFolder = 0xff;
+  SetLastError(ERROR_ACCESS_DENIED);
+  SpecialFolder folder = SpecialFolderPath(kNoSuchFolder);
+  EXPECT_TRUE(folder.path.empty());
+  EXPECT_EQ(folder.error, static_cast<unsigned long>(ERROR_INVALID_PARAMETER));
+}
+
 }  // namespace
