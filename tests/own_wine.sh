@@ -45,9 +45,11 @@ copy_prefix() {
 }
 copy_prefix "$template" "$group_folder/prefix" || { echo "cannot copy the Wine prefix $template"; exit 1; }
 
+# What the group's test set of Wine's DLL overrides stays, over the default.
+overrides=${WINEDLLOVERRIDES:-}
 export VANTREL_SCRATCH=$group_folder
 source "$root/scripts/wine-env.sh"
-export WINEPREFIX="$group_folder/prefix" WINEARCH=$arch
+export WINEPREFIX="$group_folder/prefix" WINEARCH=$arch WINEDLLOVERRIDES=${overrides:-$WINEDLLOVERRIDES}
 trap 'stop_wine; rm -rf "$group_folder"' EXIT
 # Wine made the user's folders (Desktop among them) links to the home of the
 # template's run: they lead to this group's home instead.
