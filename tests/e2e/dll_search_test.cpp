@@ -1,17 +1,18 @@
 // DLLs planted beside the installer and in the folder it was started from
 // are never loaded: the installer takes every DLL from the system folder,
-// its own imports and those the system's DLLs load by name for it. Wine is
-// told to prefer DLLs of the planted names from the program's folder, as
-// Windows does for every name that is not one of its known DLLs.
+// its own and those the system's DLLs load by name for it. Wine is told to
+// prefer DLLs of the planted names from the program's folder, as Windows does
+// for every name that is not one of its known DLLs.
 //
-// The names: msimg32 and gdiplus, which the image once imported; shell32,
-// which it loads at run time; shcore, which Wine's shlwapi imports and
-// shell32 brings in; propsys and windowscodecs, which GDI+ loads to decode
-// pictures. Left out: uxtheme and version, which Wine's own DLLs load before
-// the program's first instruction (a program that restricts the search at its
-// entry still loads a planted one), so no program can keep them out under
-// Wine; and shlwapi, which Wine's shell32 imports by ordinal, so a stand-in
-// would fail to load whatever the program does.
+// The names: gdiplus and shell32, which the program loads at run time;
+// msimg32, which has the alpha blending and which the theme loads under Wine;
+// shcore, which Wine's shlwapi imports and shell32 brings in; propsys and
+// windowscodecs, which GDI+ brings in to decode pictures. Left out: uxtheme
+// and version, which Wine's own DLLs load before the program's first
+// instruction (a program that limits the search at its entry still loads a
+// planted one), so no program can keep them out under Wine; and shlwapi,
+// which Wine's shell32 takes by ordinal: a stand-in that exports names only
+// would make shell32 fail to load rather than show whether it was searched.
 #include <sstream>
 
 #include "build_paths.h"
