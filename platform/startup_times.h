@@ -1,8 +1,11 @@
-// The times of the start-up steps, for the benchmark. They are recorded only
-// when the environment names a file in VANTREL_STARTUP_TIMES, and written
-// there once the first window has painted; otherwise a step costs the test
-// of one flag.
+// The times of the start-up steps, for the benchmark. Only a build with the
+// recorder (VANTREL_STARTUP_TIMES_RECORDER, the 64-bit test build) records
+// them, and only when the environment names a file in VANTREL_STARTUP_TIMES;
+// they are written there once the first window has painted. Otherwise a step
+// costs the test of one flag, and without the recorder nothing at all.
 #pragma once
+
+#ifdef VANTREL_STARTUP_TIMES_RECORDER
 
 // Starts recording when asked for; called first thing in the process.
 void StartStartupTimes();
@@ -22,3 +25,16 @@ class StartupStep {
  private:
   int index_;  // of the record, or -1 when not recording
 };
+
+#else
+
+inline void StartStartupTimes() {}
+inline void FinishStartupTimes() {}
+inline bool IsRecordingStartupTimes() { return false; }
+
+class StartupStep {
+ public:
+  explicit StartupStep(const char*, long = -1) {}
+};
+
+#endif

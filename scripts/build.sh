@@ -6,13 +6,15 @@
 #                      64-bit: the image the Wine tests drive, since some
 #                      machines (CI's among them) cannot run 32-bit programs;
 #   build/x64/         the 64-bit test tree: unit tests, the end-to-end driver
-#                      of build/x64-shipped's image, and the benchmark. Its
-#                      test programs need the posix thread model.
+#                      of build/x64-shipped's image, and the benchmark, which
+#                      reads the start-up step recorder that this tree alone
+#                      has. Its test programs need the posix thread model.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
 
-configure_and_build() {
+# build_tree <tree> <arch> [<cmake option> ...]
+build_tree() {
   local tree=$1 arch=$2
   shift 2
   cmake -S "$root" -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
@@ -20,6 +22,7 @@ configure_and_build() {
   cmake --build "$tree" -j "$(nproc)"
 }
 
-configure_and_build "$build" i686
-configure_and_build "$build/x64-shipped" x86_64
-configure_and_build "$build/x64" x86_64 -DMINGW_THREAD_MODEL=posix -DVANTREL_SHIPPED_TREE="$build/x64-shipped"
+build_tree "$build" i686
+build_tree "$build/x64-shipped" x86_64
+build_tree "$build/x64" x86_64 -DMINGW_THREAD_MODEL=posix -DVANTREL_SHIPPED_TREE="$build/x64-shipped" \
+  -DVANTREL_STARTUP_TIMES_RECORDER=ON

@@ -91,6 +91,6 @@ void LazyPicture::Release() {
 
 void DrawPremultiplied(HDC dc, const BackBuffer& picture, int left, int top, uint8_t opacity) {
   BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
-  AlphaBlend(dc, left, top, picture.Width(), picture.Height(), picture.Dc(), 0, 0, picture.Width(), picture.Height(),
-             blend);
+  GdiAlphaBlend(dc, left, top, picture.Width(), picture.Height(), picture.Dc(), 0, 0, picture.Width(),
+                picture.Height(), blend);
 }

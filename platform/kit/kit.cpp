@@ -5,6 +5,7 @@
 #include "kinds.h"
 #include "picture_decoder.h"
 #include "startup_times.h"
+#include "system_libraries.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ bool StartKit() {
   if (gGdiplusToken) return true;
   {
     StartupStep step("GDI+");
+    // GDI+ is a delay import: loaded here from the system folder, before the
+    // first of its calls would load it by name.
+    if (!LoadSystemLibrary(L"gdiplus.dll")) return false;
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
       gGdiplusToken = 0;

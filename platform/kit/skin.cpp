@@ -66,7 +66,8 @@ std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction&
 void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transparency) {
   if (transparency == 0) return;
   BLENDFUNCTION blend{AC_SRC_OVER, 0, transparency, AC_SRC_ALPHA};
-  AlphaBlend(canvas.Dc(), 0, 0, layer.Width(), layer.Height(), layer.Dc(), 0, 0, layer.Width(), layer.Height(), blend);
+  GdiAlphaBlend(canvas.Dc(), 0, 0, layer.Width(), layer.Height(), layer.Dc(), 0, 0, layer.Width(), layer.Height(),
+                blend);
 }
 
 const BackBuffer& SkinCache::Layer(int variant, int width, int height, const SkinFunction& draw) {

@@ -19,3 +19,5 @@ std::wstring ScreenshotFolder() {
   if (length > 0 && length < MAX_PATH) return WindowsPath(value);
   return WindowsPath(L"" E2E_SCREENS_DEFAULT);
 }
+
+std::wstring PlantedDll(const std::wstring& name) { return WindowsPath(L"" E2E_PLANTED_DLL_FOLDER) + L"\\" + name + L".dll"; }

@@ -14,3 +14,5 @@ std::wstring MarkerProgram();
 std::wstring PayloadFolder();
 // Screenshots go to $E2E_SCREENS when set, else to e2e-screens in the build tree.
 std::wstring ScreenshotFolder();
+// The stand-in DLL of that name that the build made (planted_dll.cpp).
+std::wstring PlantedDll(const std::wstring& name);
