@@ -43,9 +43,10 @@ void DrawGroupBox(HWND groupBox, ControlState& state, const Canvas& canvas) {
   DrawParentBackground(groupBox, canvas);
   std::wstring caption = WindowTextOf(groupBox);
   RECT captionBox = CaptionBox(groupBox, state.font, caption);
-  const BackBuffer& skin = state.skins.Layer(0, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
-    DrawFrame(graphics, canvas.Width(), canvas.Height(), captionBox);
-  });
+  auto draw = [&](Gdiplus::Graphics& graphics) { DrawFrame(graphics, canvas.Width(), canvas.Height(), captionBox); };
+  // The caption's gap in the top border is no plain part.
+  RECT plain = BetweenCorners(canvas.Width(), canvas.Height(), kCornerRadius, captionBox.bottom);
+  const BackBuffer& skin = state.skins.Layer(0, canvas.Width(), canvas.Height(), draw, plain);
   BlendLayer(canvas, skin, state.row.look.transparency);
   COLORREF colour = IsWindowEnabled(groupBox) ? ColourOf(state.row.look.textColour) : kGreyedText;
   DrawBoxText(canvas.Dc(), caption, captionBox, state.font, colour, DT_LEFT);
