@@ -70,7 +70,8 @@ void CopyFirstColumnAcross(BackBuffer& layer, RECT plain) {
 
 }  // namespace
 
-std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing, RECT plain) {
+std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing, RECT plain,
+                                      RECT detail) {
   StartupStep step("draw layer", static_cast<long>(width) * height * smoothing * smoothing);
   auto layer = std::make_unique<BackBuffer>(width, height);
   if (smoothing <= 1) {
@@ -93,6 +94,8 @@ std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction&
   };
   for (const RECT& part : parts) DrawPart(*layer, part, draw, smoothing);
   CopyFirstColumnAcross(*layer, plain);
+  IntersectRect(&detail, &detail, &plain);
+  DrawPart(*layer, detail, draw, smoothing);
   return layer;
 }
 
@@ -102,10 +105,11 @@ void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transpare
   AlphaBlend(canvas.Dc(), 0, 0, layer.Width(), layer.Height(), layer.Dc(), 0, 0, layer.Width(), layer.Height(), blend);
 }
 
-const BackBuffer& SkinCache::Layer(int variant, int width, int height, const SkinFunction& draw, RECT plain) {
+const BackBuffer& SkinCache::Layer(int variant, int width, int height, const SkinFunction& draw, RECT plain,
+                                   RECT detail) {
   std::unique_ptr<BackBuffer>& layer = layers_[variant];
   if (!layer || layer->Width() != width || layer->Height() != height)
-    layer = DrawLayer(width, height, draw, kSkinSmoothing, plain);
+    layer = DrawLayer(width, height, draw, kSkinSmoothing, plain, detail);
   return *layer;
 }
 
@@ -114,9 +118,9 @@ void SkinCache::Clear() {
 }
 
 // The corner's own columns, a pen's half width and smoothing's reach past them.
-RECT BetweenCorners(int width, int height, float radius, int top) {
+RECT BetweenCorners(int width, int height, float radius) {
   int clear = static_cast<int>(radius) + 2;
-  return {clear, top, width - clear, height};
+  return {clear, 0, width - clear, height};
 }
 
 Gdiplus::Color ArgbOf(uint32_t argb) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(argb)); }

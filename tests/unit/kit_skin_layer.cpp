@@ -1,5 +1,5 @@
-// Skin layers drawn in parts, their plain block copied from one column, look
-// as when drawn whole. GDI+ rounds a gradient by where its canvas begins, so
+// Skin layers drawn in parts, their plain block copied from one column and
+// any detail in it drawn over the copy, look as when drawn whole. GDI+ rounds a gradient by where its canvas begins, so
 // a row may come out a level apart; edges crossing a part's border, two.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ struct LayerCase {
   int width, height;
   RECT plain;
   SkinFunction draw;
+  RECT detail = {};
 };
 
 void DrawRoundedFace(Gdiplus::Graphics& graphics, int width, int height, float radius) {
@@ -54,8 +55,10 @@ const LayerCase kCases[] = {
     // Tall enough to be drawn in several bands.
     {"tall gradient face", 300, 400, BetweenCorners(300, 400, 6),
      [](Gdiplus::Graphics& graphics) { DrawRoundedFace(graphics, 300, 400, 6); }},
-    {"frame with a gap", 504, 272, BetweenCorners(504, 272, 6, 13),
+    {"frame with a gap above its plain block", 504, 272, RECT{8, 13, 496, 272},
      [](Gdiplus::Graphics& graphics) { DrawGappedFrame(graphics, 504, 272); }},
+    {"frame with a gap as the plain block's detail", 504, 272, BetweenCorners(504, 272, 6),
+     [](Gdiplus::Graphics& graphics) { DrawGappedFrame(graphics, 504, 272); }, RECT{11, 0, 73, 13}},
     {"box in an empty row", 152, 32, RECT{17, 0, 152, 32}, DrawBoxAtLeft},
     {"plain block past the layer", 152, 32, RECT{17, -5, 400, 50}, DrawBoxAtLeft},
 };
@@ -74,7 +77,8 @@ TEST(KitSkinLayerTest, APlainBlockLooksAsTheWholeDrawing) {
   for (const LayerCase& layerCase : kCases) {
     SCOPED_TRACE(layerCase.name);
     auto whole = DrawLayer(layerCase.width, layerCase.height, layerCase.draw);
-    auto parted = DrawLayer(layerCase.width, layerCase.height, layerCase.draw, kSkinSmoothing, layerCase.plain);
+    auto parted = DrawLayer(layerCase.width, layerCase.height, layerCase.draw, kSkinSmoothing, layerCase.plain,
+                             layerCase.detail);
     int pastRounding = 0, largest = 0, opaqueOrTinted = 0;
     for (int index = 0; index < layerCase.width * layerCase.height; ++index) {
       int difference = ChannelDifference(whole->Pixels()[index], parted->Pixels()[index]);
