@@ -84,11 +84,12 @@ std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction&
     DrawPart(*layer, bounds, draw, smoothing);
     return layer;
   }
-  // Round the plain block, everything; inside it, its first column only.
+  // Round the plain block, everything; inside it, its first column only,
+  // drawn with what lies left of it: under Wine each GDI+ drawing costs
+  // about as much as its whole path, however little of it the canvas holds.
   const RECT parts[] = {
       {0, 0, bounds.right, plain.top},
-      {0, plain.top, plain.left, plain.bottom},
-      {plain.left, plain.top, plain.left + 1, plain.bottom},
+      {0, plain.top, plain.left + 1, plain.bottom},
       {plain.right, plain.top, bounds.right, plain.bottom},
       {0, plain.bottom, bounds.right, bounds.bottom},
   };
