@@ -52,9 +52,9 @@ void DrawFace(Gdiplus::Graphics& graphics, const ButtonFace& face, int width, in
 void DrawButton(HWND button, ButtonState& state, const Canvas& canvas) {
   DrawParentBackground(button, canvas);
   FaceIndex face = FaceOf(button, state.pointer);
-  const BackBuffer& skin = state.skins.Layer(face, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
-    DrawFace(graphics, kFaces[face], canvas.Width(), canvas.Height());
-  });
+  auto draw = [&](Gdiplus::Graphics& graphics) { DrawFace(graphics, kFaces[face], canvas.Width(), canvas.Height()); };
+  const BackBuffer& skin = state.skins.Layer(face, canvas.Width(), canvas.Height(), draw,
+                                             BetweenCorners(canvas.Width(), canvas.Height(), kCornerRadius));
   BlendLayer(canvas, skin, state.row.look.transparency);
   RECT box = canvas.Bounds();
   if (LooksPressed(state.pointer)) OffsetRect(&box, 0, 1);  // the caption sinks with the face

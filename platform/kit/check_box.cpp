@@ -61,9 +61,10 @@ void DrawCheckBox(HWND checkBox, CheckBoxState& state, const Canvas& canvas) {
   DrawParentBackground(checkBox, canvas);
   float boxTop = static_cast<float>((canvas.Height() - kBoxSize) / 2);
   int look = LookOf(checkBox, state);
-  const BackBuffer& skin = state.skins.Layer(look, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
-    DrawBox(graphics, kLooks[look], look >= kTickedLooks, boxTop);
-  });
+  auto draw = [&](Gdiplus::Graphics& graphics) { DrawBox(graphics, kLooks[look], look >= kTickedLooks, boxTop); };
+  // Right of the box the skin is empty.
+  RECT plain{1 + kBoxSize + 2, 0, canvas.Width(), canvas.Height()};
+  const BackBuffer& skin = state.skins.Layer(look, canvas.Width(), canvas.Height(), draw, plain);
   BlendLayer(canvas, skin, state.row.look.transparency);
   RECT textBox = canvas.Bounds();
   textBox.left = 1 + kBoxSize + kTextGap;

@@ -1,6 +1,8 @@
 // The edit box's background: its parent's background with white blended
 // over it at the box's transparency, handed to the system edit control as a
 // pattern brush when it asks its parent for colours.
+#include <algorithm>
+
 #include "control_window.h"
 #include "edit_box.h"
 #include "kinds.h"
@@ -18,8 +20,9 @@ HBRUSH MakeBackground(HWND edit, const EditState& state) {
   SIZE size = ClientSize(edit);
   BackBuffer buffer(size.cx, size.cy);
   DrawParentBackground(edit, buffer);
-  auto white = DrawLayer(size.cx, size.cy, [](Gdiplus::Graphics& graphics) { graphics.Clear(ArgbOf(0xFFFFFFFF)); }, 1);
-  BlendLayer(buffer, *white, state.look.transparency);
+  BackBuffer white(size.cx, size.cy);
+  std::fill_n(white.Pixels(), white.Width() * white.Height(), 0xFFFFFFFFu);  // opaque, premultiplied
+  BlendLayer(buffer, white, state.look.transparency);
   return buffer.MakePatternBrush();
 }
 

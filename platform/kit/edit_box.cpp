@@ -1,4 +1,4 @@
-// Edit boxes: subclassed system EDIT controls, multi-line and word-wrapped,
+// Edit boxes: a superclass of the system EDIT control, multi-line and word-wrapped,
 // that show text the program writes but refuse typing. The system context
 // menu still cuts, pastes and deletes. The kit draws a thin border round
 // them, double-buffers their painting over the blended background, and shows
@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "control_window.h"
 #include "fonts.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x4B697445;  // "KitE"
 // Where a parent asking about colours finds the state of a kit edit box.
 constexpr wchar_t kStateProperty[] = L"VantrelkitEditBox";
 constexpr RECT kTextPadding{4, 3, 3, 3};      // inside the border, round the text
@@ -28,6 +28,12 @@ constexpr COLORREF kDisabledBorder = RGB(0xCD, 0xD3, 0xDA);
 // Control characters the edit control turns into commands that only read.
 constexpr WPARAM kSelectAll = 0x01;  // Ctrl+A
 constexpr WPARAM kCopy = 0x03;       // Ctrl+C
+
+WNDPROC gSystemEditProc = nullptr;
+
+LRESULT CallSystemEdit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcW(gSystemEditProc, edit, message, wParam, lParam);
+}
 
 int LineHeightOf(HFONT font) {
   HDC dc = GetDC(nullptr);
@@ -78,17 +84,17 @@ void PadText(HWND edit) {
   format.top += kTextPadding.top;
   format.right -= kTextPadding.right;
   format.bottom -= kTextPadding.bottom;
-  DefSubclassProc(edit, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+  CallSystemEdit(edit, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
 }
 
 // The kit's border takes the outermost pixel; the scroll bar sits inside it.
 LRESULT CalculateClientArea(HWND edit, WPARAM wParam, LPARAM lParam) {
   InflateRect(reinterpret_cast<RECT*>(lParam), -1, -1);
-  return DefSubclassProc(edit, WM_NCCALCSIZE, wParam, lParam);
+  return CallSystemEdit(edit, WM_NCCALCSIZE, wParam, lParam);
 }
 
 LRESULT PaintBorder(HWND edit, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = DefSubclassProc(edit, WM_NCPAINT, wParam, lParam);
+  LRESULT result = CallSystemEdit(edit, WM_NCPAINT, wParam, lParam);
   RECT bounds;
   GetWindowRect(edit, &bounds);
   OffsetRect(&bounds, -bounds.left, -bounds.top);
@@ -111,7 +117,7 @@ void PaintBuffered(HWND edit, EditState& state) {
   GetClientRect(edit, &client);
   BackBuffer buffer(client.right, client.bottom);
   FillRect(buffer.Dc(), &client, EditBackground(edit, state));
-  DefSubclassProc(edit, WM_PAINT, reinterpret_cast<WPARAM>(buffer.Dc()), 0);
+  CallSystemEdit(edit, WM_PAINT, reinterpret_cast<WPARAM>(buffer.Dc()), 0);
   BitBlt(dc, 0, 0, buffer.Width(), buffer.Height(), buffer.Dc(), 0, 0, SRCCOPY);
   EndPaint(edit, &paint);
 }
@@ -119,14 +125,18 @@ void PaintBuffered(HWND edit, EditState& state) {
 // Scrolling moves the pixels, background and all; the blended background
 // must stay put, so a moved view is drawn afresh.
 void RepaintWhenScrolled(HWND edit, EditState& state) {
-  int firstLine = static_cast<int>(DefSubclassProc(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+  int firstLine = static_cast<int>(CallSystemEdit(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
   if (firstLine == state.firstVisibleLine) return;
   state.firstVisibleLine = firstLine;
   RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-LRESULT CALLBACK EditBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  auto* state = reinterpret_cast<EditState*>(data);
+LRESULT CALLBACK EditBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The state comes with the creation; until then the system control alone answers.
+  if (message == WM_NCCREATE)
+    SetPropW(edit, kStateProperty, reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+  EditState* state = EditStateOf(edit);
+  if (!state) return CallSystemEdit(edit, message, wParam, lParam);
   if (IsRefusedInput(message, wParam)) return 0;
   switch (message) {
     case WM_ERASEBKGND:
@@ -141,16 +151,15 @@ LRESULT CALLBACK EditBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETREDRAW:
       // Wine's edit control ignores it; the window itself must stop drawing,
       // or text going in scrolls on screen.
-      DefSubclassProc(edit, message, wParam, lParam);
+      CallSystemEdit(edit, message, wParam, lParam);
       return DefWindowProcW(edit, message, wParam, lParam);
     case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, EditBoxProc, kSubclassId);
       RemovePropW(edit, kStateProperty);
-      delete state;
-      return DefSubclassProc(edit, message, wParam, lParam);
+      if (state->ownedByWindow) delete state;
+      return CallSystemEdit(edit, message, wParam, lParam);
   }
 
-  LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+  LRESULT result = CallSystemEdit(edit, message, wParam, lParam);
   switch (message) {
     case WM_SIZE:
     case WM_SETFONT:
@@ -171,6 +180,20 @@ LRESULT CALLBACK EditBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 }  // namespace
+
+bool RegisterEditBoxClass() {
+  // The manifest asks for the common controls' EDIT, which they register.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+  if (!InitCommonControlsEx(&controls)) return false;
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  if (!GetClassInfoExW(nullptr, L"EDIT", &windowClass)) return false;
+  gSystemEditProc = windowClass.lpfnWndProc;
+  windowClass.lpfnWndProc = EditBoxProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = kEditBoxClass;
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
 
 EditState::EditState(const Look& look) : look(look), font(KitFont(look.font)), lineHeight(LineHeightOf(font)) {}
 
@@ -204,18 +227,14 @@ HWND CreateEditBox(HWND parent, const ControlRow& row, int id) {
   DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;
   if (row.state.visible) style |= WS_VISIBLE;
   if (!row.state.enabled) style |= WS_DISABLED;
-  HWND edit = CreateWindowExW(0, L"EDIT", L"", style, row.left, row.top, row.width, row.height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  auto owned = std::make_unique<EditState>(row.look);
+  // Created as the kit's class, the box sizes its client area for the border
+  // from the start: no frame change afterwards.
+  HWND edit = CreateWindowExW(0, kEditBoxClass, L"", style, row.left, row.top, row.width, row.height, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), owned.get());
   if (!edit) return nullptr;
-  auto* state = new EditState(row.look);
-  if (!SetWindowSubclass(edit, EditBoxProc, kSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
-    delete state;
-    DestroyWindow(edit);
-    return nullptr;
-  }
-  SetPropW(edit, kStateProperty, state);
-  // The subclass now owns the client area's size: the border and the bar.
-  SetWindowPos(edit, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  EditState* state = owned.release();
+  state->ownedByWindow = true;  // the window deletes it at WM_NCDESTROY
   SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);  // the largest content the control can hold
   SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), FALSE);
   SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);

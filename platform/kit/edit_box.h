@@ -21,6 +21,7 @@ struct EditState {
   SIZE rootSize{};
   int firstVisibleLine = 0;
   bool fittingScrollBar = false;
+  bool ownedByWindow = false;  // once created, the window deletes it
 };
 
 // nullptr for an edit control the kit did not make.

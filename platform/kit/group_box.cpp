@@ -24,6 +24,11 @@ RECT CaptionBox(HWND groupBox, HFONT font, const std::wstring& caption) {
   return {kCaptionIndent + kCaptionGap, 0, kCaptionIndent + kCaptionGap + extent.cx, extent.cy};
 }
 
+// The top border's gap round the caption.
+Gdiplus::Rect GapOf(const RECT& caption) {
+  return {caption.left - kCaptionGap, 0, caption.right - caption.left + 2 * kCaptionGap, caption.bottom};
+}
+
 void DrawFrame(Gdiplus::Graphics& graphics, int width, int height, const RECT& caption) {
   // The border runs through the middle of the caption.
   float top = caption.bottom > 0 ? static_cast<float>(caption.bottom / 2) : 0;
@@ -31,10 +36,7 @@ void DrawFrame(Gdiplus::Graphics& graphics, int width, int height, const RECT& c
   AddRoundedRect(path, Gdiplus::RectF(0.5f, top + 0.5f, width - 1.0f, height - top - 1.0f), kCornerRadius);
   Gdiplus::SolidBrush fill(ArgbOf(kFill));
   graphics.FillPath(&fill, &path);
-  if (caption.right > 0) {
-    graphics.ExcludeClip(Gdiplus::Rect(caption.left - kCaptionGap, 0, caption.right - caption.left + 2 * kCaptionGap,
-                                       caption.bottom));
-  }
+  if (caption.right > 0) graphics.ExcludeClip(GapOf(caption));
   Gdiplus::Pen border(ArgbOf(kBorder), 1);
   graphics.DrawPath(&border, &path);
 }
@@ -43,9 +45,16 @@ void DrawGroupBox(HWND groupBox, ControlState& state, const Canvas& canvas) {
   DrawParentBackground(groupBox, canvas);
   std::wstring caption = WindowTextOf(groupBox);
   RECT captionBox = CaptionBox(groupBox, state.font, caption);
-  const BackBuffer& skin = state.skins.Layer(0, canvas.Width(), canvas.Height(), [&](Gdiplus::Graphics& graphics) {
-    DrawFrame(graphics, canvas.Width(), canvas.Height(), captionBox);
-  });
+  auto draw = [&](Gdiplus::Graphics& graphics) { DrawFrame(graphics, canvas.Width(), canvas.Height(), captionBox); };
+  // Between the corners only the caption's gap in the top border is not
+  // plain; a pixel either side keeps its edges' smoothing.
+  RECT plain = BetweenCorners(canvas.Width(), canvas.Height(), kCornerRadius);
+  RECT gap{};
+  if (captionBox.right > 0) {
+    Gdiplus::Rect clear = GapOf(captionBox);
+    gap = {clear.X - 1, 0, clear.GetRight() + 1, clear.GetBottom()};
+  }
+  const BackBuffer& skin = state.skins.Layer(0, canvas.Width(), canvas.Height(), draw, plain, gap);
   BlendLayer(canvas, skin, state.row.look.transparency);
   COLORREF colour = IsWindowEnabled(groupBox) ? ColourOf(state.row.look.textColour) : kGreyedText;
   DrawBoxText(canvas.Dc(), caption, captionBox, state.font, colour, DT_LEFT);

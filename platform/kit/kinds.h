@@ -5,19 +5,21 @@
 
 #include "../window_definition.h"
 
-// Edit boxes are subclassed system EDIT controls; the other kinds have
-// classes of their own.
+// Each kind has a class of its own; the edit box's is a superclass of the
+// system's EDIT.
 inline constexpr wchar_t kButtonClass[] = L"VantrelkitButton";
 inline constexpr wchar_t kLabelClass[] = L"VantrelkitLabel";
 inline constexpr wchar_t kGroupBoxClass[] = L"VantrelkitGroupBox";
 inline constexpr wchar_t kCheckBoxClass[] = L"VantrelkitCheckBox";
 inline constexpr wchar_t kPictureBoxClass[] = L"VantrelkitPictureBox";
+inline constexpr wchar_t kEditBoxClass[] = L"VantrelkitEditBox";
 
 bool RegisterButtonClass();
 bool RegisterLabelClass();
 bool RegisterGroupBoxClass();
 bool RegisterCheckBoxClass();
 bool RegisterPictureBoxClass();
+bool RegisterEditBoxClass();
 
 HWND CreateButton(HWND parent, const ControlRow& row, int id);
 HWND CreateLabel(HWND parent, const ControlRow& row, int id);

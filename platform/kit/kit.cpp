@@ -28,12 +28,12 @@ bool StartKit() {
   }
   StartupStep step("control classes");
   return RegisterButtonClass() && RegisterLabelClass() && RegisterGroupBoxClass() && RegisterCheckBoxClass() &&
-         RegisterPictureBoxClass();
+         RegisterPictureBoxClass() && RegisterEditBoxClass();
 }
 
 // On the way out: kit windows still up can no longer draw afterwards.
 void StopKit() {
-  for (const wchar_t* name : {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass})
+  for (const wchar_t* name : {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass, kEditBoxClass})
     UnregisterKitClass(name);
   ReleaseKitFonts();
   ReleasePictureDecoder();

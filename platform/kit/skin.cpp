@@ -12,54 +12,91 @@ namespace {
 constexpr int kBandCanvasPixels = 1 << 16;
 
 // Averages each smoothing x smoothing block of `large` into one pixel of
-// `small`, from row `firstRow` on; premultiplied pixels average correctly.
-void ScaleDown(const BackBuffer& large, BackBuffer& small, int smoothing, int firstRow) {
+// `small`, whose part drawn on `large` starts at `corner`; premultiplied
+// pixels average correctly.
+void ScaleDown(const BackBuffer& large, BackBuffer& small, int smoothing, POINT corner) {
   const auto* from = reinterpret_cast<const uint8_t*>(large.Pixels());
-  auto* to = reinterpret_cast<uint8_t*>(small.Pixels()) + firstRow * small.Width() * 4;
+  auto* to = reinterpret_cast<uint8_t*>(small.Pixels());
   int blockArea = smoothing * smoothing;
   for (int y = 0; y < large.Height() / smoothing; ++y) {
-    for (int x = 0; x < small.Width(); ++x) {
+    for (int x = 0; x < large.Width() / smoothing; ++x) {
       int sums[4] = {0, 0, 0, 0};
       for (int row = 0; row < smoothing; ++row) {
         const uint8_t* pixel = from + ((y * smoothing + row) * large.Width() + x * smoothing) * 4;
         for (int column = 0; column < smoothing; ++column, pixel += 4)
           for (int channel = 0; channel < 4; ++channel) sums[channel] += pixel[channel];
       }
-      uint8_t* out = to + (y * small.Width() + x) * 4;
+      uint8_t* out = to + ((corner.y + y) * small.Width() + corner.x + x) * 4;
       for (int channel = 0; channel < 4; ++channel) out[channel] = static_cast<uint8_t>(sums[channel] / blockArea);
     }
   }
 }
 
-// GDI+ draws straight into the canvas's pixels: the layer's rows from `top`
-// on, `smoothing` times larger.
-void DrawOnCanvas(BackBuffer& canvas, int top, const SkinFunction& draw, int smoothing) {
+// GDI+ draws straight into the canvas's pixels: the layer's pixels from
+// `corner` on, `smoothing` times larger.
+void DrawOnCanvas(BackBuffer& canvas, POINT corner, const SkinFunction& draw, int smoothing) {
   Gdiplus::Bitmap bitmap(canvas.Width(), canvas.Height(), canvas.Width() * 4, PixelFormat32bppPARGB,
                          reinterpret_cast<BYTE*>(canvas.Pixels()));
   Gdiplus::Graphics graphics(&bitmap);
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
   graphics.ScaleTransform(static_cast<float>(smoothing), static_cast<float>(smoothing));
-  graphics.TranslateTransform(0, static_cast<float>(-top));
+  graphics.TranslateTransform(static_cast<float>(-corner.x), static_cast<float>(-corner.y));
   draw(graphics);
+}
+
+// Draws `part` of the layer enlarged and scales it down, a band of rows at
+// a time. GDI+ fills only what the canvas holds, so a part costs about its
+// own area.
+void DrawPart(BackBuffer& layer, RECT part, const SkinFunction& draw, int smoothing) {
+  int width = part.right - part.left;
+  if (width <= 0 || part.bottom <= part.top) return;
+  int bandRows = std::max(1, kBandCanvasPixels / (width * smoothing * smoothing));
+  for (int top = part.top; top < part.bottom; top += bandRows) {
+    int rows = std::min(bandRows, static_cast<int>(part.bottom) - top);
+    BackBuffer canvas(width * smoothing, rows * smoothing);
+    DrawOnCanvas(canvas, {part.left, top}, draw, smoothing);
+    ScaleDown(canvas, layer, smoothing, {part.left, top});
+  }
+}
+
+// Every column of `plain` becomes a copy of its first.
+void CopyFirstColumnAcross(BackBuffer& layer, RECT plain) {
+  for (int y = plain.top; y < plain.bottom; ++y) {
+    uint32_t* row = layer.Pixels() + y * layer.Width();
+    std::fill(row + plain.left + 1, row + plain.right, row[plain.left]);
+  }
 }
 
 }  // namespace
 
-std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing) {
+std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing, RECT plain,
+                                      RECT detail) {
   StartupStep step("draw layer", static_cast<long>(width) * height * smoothing * smoothing);
   auto layer = std::make_unique<BackBuffer>(width, height);
   if (smoothing <= 1) {
-    DrawOnCanvas(*layer, 0, draw, 1);
+    DrawOnCanvas(*layer, {0, 0}, draw, 1);
     return layer;
   }
-  int bandRows = std::max(1, kBandCanvasPixels / (layer->Width() * smoothing * smoothing));
-  for (int top = 0; top < layer->Height(); top += bandRows) {
-    int rows = std::min(bandRows, layer->Height() - top);
-    BackBuffer canvas(layer->Width() * smoothing, rows * smoothing);
-    DrawOnCanvas(canvas, top, draw, smoothing);
-    ScaleDown(canvas, *layer, smoothing, top);
+  RECT bounds = layer->Bounds();
+  IntersectRect(&plain, &plain, &bounds);
+  if (IsRectEmpty(&plain)) {
+    DrawPart(*layer, bounds, draw, smoothing);
+    return layer;
   }
+  // Round the plain block, everything; inside it, its first column only,
+  // drawn with what lies left of it: under Wine each GDI+ drawing costs
+  // about as much as its whole path, however little of it the canvas holds.
+  const RECT parts[] = {
+      {0, 0, bounds.right, plain.top},
+      {0, plain.top, plain.left + 1, plain.bottom},
+      {plain.right, plain.top, bounds.right, plain.bottom},
+      {0, plain.bottom, bounds.right, bounds.bottom},
+  };
+  for (const RECT& part : parts) DrawPart(*layer, part, draw, smoothing);
+  CopyFirstColumnAcross(*layer, plain);
+  IntersectRect(&detail, &detail, &plain);
+  DrawPart(*layer, detail, draw, smoothing);
   return layer;
 }
 
@@ -70,14 +107,22 @@ void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transpare
                 blend);
 }
 
-const BackBuffer& SkinCache::Layer(int variant, int width, int height, const SkinFunction& draw) {
+const BackBuffer& SkinCache::Layer(int variant, int width, int height, const SkinFunction& draw, RECT plain,
+                                   RECT detail) {
   std::unique_ptr<BackBuffer>& layer = layers_[variant];
-  if (!layer || layer->Width() != width || layer->Height() != height) layer = DrawLayer(width, height, draw);
+  if (!layer || layer->Width() != width || layer->Height() != height)
+    layer = DrawLayer(width, height, draw, kSkinSmoothing, plain, detail);
   return *layer;
 }
 
 void SkinCache::Clear() {
   for (std::unique_ptr<BackBuffer>& layer : layers_) layer.reset();
+}
+
+// The corner's own columns, a pen's half width and smoothing's reach past them.
+RECT BetweenCorners(int width, int height, float radius) {
+  int clear = static_cast<int>(radius) + 2;
+  return {clear, 0, width - clear, height};
 }
 
 Gdiplus::Color ArgbOf(uint32_t argb) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(argb)); }

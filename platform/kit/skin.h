@@ -15,10 +15,16 @@
 
 using SkinFunction = std::function<void(Gdiplus::Graphics&)>;
 
+constexpr int kSkinSmoothing = 4;
+
 // A premultiplied layer drawn with GDI+: a skin, a picture. Drawn
 // `smoothing` times larger and scaled down, its curves have smooth edges
-// even where GDI+ draws them aliased (Wine).
-std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing = 4);
+// even where GDI+ draws them aliased (Wine). Where every column of the block
+// `plain` is the same as its first (a flat fill or a top-to-bottom gradient
+// between straight edges), that column alone is drawn and copied across;
+// `detail`, a part of it that is not plain, is then drawn in full over it.
+std::unique_ptr<BackBuffer> DrawLayer(int width, int height, const SkinFunction& draw, int smoothing = kSkinSmoothing,
+                                      RECT plain = {}, RECT detail = {});
 
 // Blends a premultiplied layer over `buffer` at a control's transparency
 // (0 transparent .. 255 opaque).
@@ -28,7 +34,8 @@ void BlendLayer(const Canvas& canvas, const BackBuffer& layer, uint8_t transpare
 class SkinCache {
  public:
   static constexpr int kVariants = 8;  // the most a kind has: the check box's looks
-  const BackBuffer& Layer(int variant, int width, int height, const SkinFunction& draw);
+  const BackBuffer& Layer(int variant, int width, int height, const SkinFunction& draw, RECT plain = {},
+                          RECT detail = {});
   void Clear();
 
  private:
@@ -38,3 +45,6 @@ class SkinCache {
 Gdiplus::Color ArgbOf(uint32_t argb);
 // A rounded rectangle path; radius 0 gives square corners.
 void AddRoundedRect(Gdiplus::GraphicsPath& path, Gdiplus::RectF box, float radius);
+// The columns of a width x height skin that lie clear of its rounded
+// corners: the plain block of a rounded face.
+RECT BetweenCorners(int width, int height, float radius);
