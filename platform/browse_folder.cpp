@@ -3,9 +3,11 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "system_libraries.h"
 #include "window_loader.h"
 
 Text BrowseForFolder(const Text& title) {
+  if (!LoadShell()) return {};
   std::wstring wideTitle = WideFromGbk(title);
   BROWSEINFOW browse{};
   browse.hwndOwner = GetActiveWindow();

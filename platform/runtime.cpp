@@ -9,7 +9,6 @@
 #include "kit/kit.h"
 #include "owner_window.h"
 #include "startup_times.h"
-#include "system_libraries.h"
 #include "window_loader.h"
 #include "window_messages.h"
 #include "work_under_way.h"
@@ -44,9 +43,7 @@ void InitRuntime() {
   }
   gWindowThreadId = GetCurrentThreadId();
   if (!CreateOwnerWindow()) FatalRuntimeError("无法创建程序的主窗口。");
-  // The shell is a delay import: its own imports would otherwise load with the
-  // image's, before the search is limited.
-  if (!LoadSystemLibrary(L"shell32.dll") || !StartKit()) FatalRuntimeError("无法初始化界面组件。");
+  if (!StartKit()) FatalRuntimeError("无法初始化界面组件。");
 }
 
 bool IsWindowThread() { return GetCurrentThreadId() == gWindowThreadId; }

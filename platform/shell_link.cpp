@@ -4,6 +4,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include "system_libraries.h"
+
 namespace {
 
 // The system error number a COM failure wraps, or 0 where it wraps none.
@@ -47,6 +49,10 @@ OpResult CreateShortcut(const Text& linkName, const Text& target) {
 // The code comes from the answer itself: the older SHGetSpecialFolderPathW
 // need not set the last error, which may then be left over from another call.
 SpecialFolder SpecialFolderPath(int folder) {
+  if (!LoadShell()) {
+    const DWORD error = GetLastError();
+    return {{}, error != ERROR_SUCCESS ? error : ERROR_MOD_NOT_FOUND};
+  }
   wchar_t path[MAX_PATH] = L"";
   const HRESULT result = SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path);
   // An empty answer would make "\" of it, the root of the current drive.

@@ -37,6 +37,8 @@ void RestrictDllSearch() {
   for (const wchar_t* name : kTakenThroughDelayImports) LoadSystemLibrary(name);
 }
 
+bool LoadShell() { return LoadSystemLibrary(L"shell32.dll"); }
+
 bool LoadSystemLibrary(const wchar_t* name) {
   wchar_t path[MAX_PATH];
   UINT folderLength = GetSystemDirectoryW(path, MAX_PATH);
