@@ -3,13 +3,9 @@
 # Lays each file into the image's read-only data as a byte set: a 32-bit
 # dimension count (1), a 32-bit little-endian length, then the bytes as they
 # are. The assembler's .incbin keeps big files out of the C++ compiler.
-# From C++ each one is reached as `extern "C" const ByteSet <symbol>;`.
+# From C++ each one is reached as `extern "C" const ByteSet <symbol>;` (C
+# symbols take the prefix c_symbol_prefix, set in the top CMakeLists.txt).
 function(embed_byte_sets target)
-  # 32-bit Windows names C symbols with a leading underscore, 64-bit does not.
-  set(label "")
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    set(label "_")
-  endif()
   set(args ${ARGN})
   set(asm "")
   set(depends "")
@@ -19,8 +15,8 @@ function(embed_byte_sets target)
     string(APPEND asm
       "    .section .rdata$${symbol},\"dr\"\n"
       "    .p2align 2\n"
-      "    .globl ${label}${symbol}\n"
-      "${label}${symbol}:\n"
+      "    .globl ${c_symbol_prefix}${symbol}\n"
+      "${c_symbol_prefix}${symbol}:\n"
       "    .long 1\n"
       "    .long ${symbol}_end - ${symbol}_start\n"
       "${symbol}_start:\n"

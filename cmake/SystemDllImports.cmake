@@ -1,11 +1,5 @@
 # Helpers made from the toolchain's own import libraries of system DLLs.
 
-# 32-bit Windows names C symbols with a leading underscore, 64-bit does not.
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  set(c_symbol_prefix "_")
-else()
-  set(c_symbol_prefix "")
-endif()
 set(import_names_script ${CMAKE_CURRENT_LIST_DIR}/import_names.sh)
 
 # dll_import_names(<dll> <output variable> [<symbol>])

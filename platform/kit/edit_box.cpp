@@ -231,7 +231,8 @@ HWND CreateEditBox(HWND parent, const ControlRow& row, int id) {
   // Created as the kit's class, the box sizes its client area for the border
   // from the start: no frame change afterwards.
   HWND edit = CreateWindowExW(0, kEditBoxClass, L"", style, row.left, row.top, row.width, row.height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), owned.get());
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                              owned.get());
   if (!edit) return nullptr;
   EditState* state = owned.release();
   state->ownedByWindow = true;  // the window deletes it at WM_NCDESTROY

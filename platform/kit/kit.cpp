@@ -33,7 +33,8 @@ bool StartKit() {
 
 // On the way out: kit windows still up can no longer draw afterwards.
 void StopKit() {
-  for (const wchar_t* name : {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass, kEditBoxClass})
+  for (const wchar_t* name :
+       {kButtonClass, kLabelClass, kGroupBoxClass, kCheckBoxClass, kPictureBoxClass, kEditBoxClass})
     UnregisterKitClass(name);
   ReleaseKitFonts();
   ReleasePictureDecoder();

@@ -20,4 +20,6 @@ std::wstring ScreenshotFolder() {
   return WindowsPath(L"" E2E_SCREENS_DEFAULT);
 }
 
-std::wstring PlantedDll(const std::wstring& name) { return WindowsPath(L"" E2E_PLANTED_DLL_FOLDER) + L"\\" + name + L".dll"; }
+std::wstring PlantedDll(const std::wstring& name) {
+  return WindowsPath(L"" E2E_PLANTED_DLL_FOLDER) + L"\\" + name + L".dll";
+}

@@ -54,7 +54,8 @@ class DesktopUnknown {
     }
   }
 
-  static constexpr wchar_t kUserShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  static constexpr wchar_t kUserShellFolders[] =
+      L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
   HKEY key_ = nullptr;
   DWORD type_ = REG_NONE;
   std::vector<BYTE> saved_;

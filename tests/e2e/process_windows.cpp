@@ -79,7 +79,9 @@ std::wstring NormalisedPath(std::wstring path) {
     return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
   });
   if (!full.empty()) path = full;
-  std::wstring longer = PathFrom([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(path.c_str(), buffer, size); });
+  std::wstring longer = PathFrom([&](wchar_t* buffer, DWORD size) {
+    return GetLongPathNameW(path.c_str(), buffer, size);
+  });
   if (!longer.empty()) path = longer;
   CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
   return path;
