@@ -51,6 +51,8 @@ OpResult CreateFolder(const Text& path) {
 // of the process) takes the file with it through its own handle, never by a
 // name another program may have taken meanwhile. The second handle outlives
 // the first one's close, where a delayed write error may show only then.
+// Where the file system refuses the mark, a failed write removes the file by
+// its name once it is closed: all that is left there.
 OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
   if (path.empty()) return {false, ERROR_PATH_NOT_FOUND};
   // Shared for removal only, so that the second handle opens; nobody else
@@ -59,7 +61,8 @@ OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return LastErrorOr(ERROR_OPEN_FAILED);
   HANDLE keeper = ReOpenFile(file, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
-  // Fails where nothing on disk can be removed (a pipe): the write goes on.
+  // Refused by some file systems and redirectors, and where nothing on disk
+  // can be removed (a pipe): the write goes on.
   const bool marked = MarkForRemoval(file, true);
   // Opening over an existing file leaves ERROR_ALREADY_EXISTS behind, and a
   // write that runs out of space may return a short count with no code of
@@ -75,6 +78,7 @@ OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
     if (keeper != INVALID_HANDLE_VALUE) MarkForRemoval(keeper, true);
   }
   if (keeper != INVALID_HANDLE_VALUE) CloseHandle(keeper);
+  if (!result.done && !marked) DeleteFileW(WideFromGbk(path).c_str());
   return result;
 }
 

@@ -34,6 +34,8 @@ bool CreateOwnerWindow() {
   return gOwnerWindow != nullptr;
 }
 
+void SetOwnerWindowTitle(const Text& title) { SetWindowTextW(gOwnerWindow, WideFromGbk(title).c_str()); }
+
 void DestroyOwnerWindow() {
   if (gOwnerWindow) DestroyWindow(gOwnerWindow);
 }

@@ -53,30 +53,30 @@ void RegisterExitRoutine(ExitRoutine routine) {
     gExitRoutines.push_back(routine);
 }
 
-void FinishWorkBeforeExit() {
+bool FinishWorkBeforeExit() {
   StopNewWork();
-  if (!IsWorkUnderWay()) return;
+  if (!IsWorkUnderWay()) return true;
   HideLoadedWindows();
-  WaitForWorkUnderWay();
+  return WaitForWorkUnderWay();
 }
 
 // The reason tells the user why shutdown waits; without one, a process whose
 // windows are all hidden is ended by the system a few seconds into the wait.
+// It stays for the whole of the clean-up's wait.
 void EndProgramAtSessionEnd() {
   StopNewWork();
-  if (IsWorkUnderWay()) {
-    ShutdownBlockReasonCreate(OwnerWindow(), WideFromGbk("正在写完一个文件").c_str());
-    FinishWorkBeforeExit();
-    ShutdownBlockReasonDestroy(OwnerWindow());
-  }
+  if (IsWorkUnderWay()) ShutdownBlockReasonCreate(OwnerWindow(), WideFromGbk("正在写完一个文件").c_str());
   EndProgram(0);
 }
 
 void RunCleanup() {
-  FinishWorkBeforeExit();
+  const bool workFinished = FinishWorkBeforeExit();
   std::vector<ExitRoutine> routines;
   routines.swap(gExitRoutines);
   for (ExitRoutine routine : routines) routine();
+  // A write that neither finished nor came back from its cancel is still
+  // under way: nothing is taken from under it, the process's end frees all.
+  if (!workFinished) return;
   StopKit();
   DestroyOwnerWindow();
   OleUninitialize();

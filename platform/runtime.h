@@ -31,11 +31,12 @@ void RegisterExitRoutine(ExitRoutine routine);
 
 // Lets the worker's work under way finish, out of sight and within a bound
 // (WaitForWorkUnderWay), and starts no new work: the process may go once it
-// returns.
-void FinishWorkBeforeExit();
+// returns. False when the work outlived the bound and is still under way.
+bool FinishWorkBeforeExit();
 
 // Finishes the work under way, runs the exit routines once and releases what
-// the run time holds.
+// the run time holds; what the unfinished work may still use is left to the
+// process's end.
 void RunCleanup();
 
 bool IsWindowThread();

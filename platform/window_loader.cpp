@@ -183,6 +183,8 @@ void ShowLoadedWindow(LoadedWindow& loaded) {
 void LoadStartupWindow(const WindowDefinition& window) {
   LoadedWindow* loaded = CreateLoadedWindow(window, false);
   if (!loaded) FatalRuntimeError("无法载入程序窗口。");
+  // The first window's title is the program's name.
+  SetOwnerWindowTitle(window.settings.title);
   if (window.settings.created) {
     StartupStep step("created event");
     window.settings.created();

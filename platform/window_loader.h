@@ -8,7 +8,8 @@
 
 #include "window_definition.h"
 
-// Loads the window normally and shows it; a failure is fatal.
+// Loads the window normally and shows it; a failure is fatal. Its title
+// becomes the program's name on the hidden owner window too.
 void LoadStartupWindow(const WindowDefinition& window);
 
 // Loads the window. In dialog mode it is owned by the hidden owner window

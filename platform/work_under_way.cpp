@@ -90,13 +90,18 @@ bool IsProgramEnding() { return gEnding; }
 
 bool IsWorkUnderWay() { return gHolder != 0; }
 
-// The bound runs from the first wait: a session's end that comes during the
-// wait for a close does not start it again.
-void WaitForWorkUnderWay() {
+// The bound runs from the first wait and the grace from the one cancel: a
+// session's end that comes during the wait for a close, or the clean-up
+// after a session's end, does not start either again.
+bool WaitForWorkUnderWay() {
   static const ULONGLONG deadline = GetTickCount64() + kWorkBound;
-  if (WaitForWorkUntil(deadline)) return;
-  CancelWorkUnderWay();
-  WaitForWorkUntil(GetTickCount64() + kCancelledWorkGrace);
+  if (WaitForWorkUntil(deadline)) return true;
+  static ULONGLONG graceEnd = 0;
+  if (graceEnd == 0) {
+    CancelWorkUnderWay();
+    graceEnd = GetTickCount64() + kCancelledWorkGrace;
+  }
+  return WaitForWorkUntil(graceEnd);
 }
 
 void AbandonWorkUnderWay() {

@@ -31,8 +31,10 @@ bool IsWorkUnderWay();
 // Waits on the window thread until the work under way has finished,
 // answering the worker's hand-overs (as gone) meanwhile. Past the bound the
 // work's synchronous I/O is cancelled, and a moment later the wait ends
-// whether the work has or not. Call after StopNewWork.
-void WaitForWorkUnderWay();
+// whether the work has or not: false when it has not. The program waits
+// once: a later call waits only for what is left of the same bound and
+// moment. Call after StopNewWork.
+bool WaitForWorkUnderWay();
 
 // Gives up the work the calling thread holds, if any: the end no longer
 // waits for it.

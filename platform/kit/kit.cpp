@@ -7,6 +7,8 @@
 #include "startup_times.h"
 #include "system_libraries.h"
 
+DECLARE_DELAY_IMPORTS(gGdiplusImports, gdiplus);
+
 namespace {
 
 ULONG_PTR gGdiplusToken = 0;
@@ -17,9 +19,9 @@ bool StartKit() {
   if (gGdiplusToken) return true;
   {
     StartupStep step("GDI+");
-    // GDI+ is a delay import: loaded here from the system folder, before the
-    // first of its calls would load it by name.
-    if (!LoadSystemLibrary(L"gdiplus.dll")) return false;
+    // GDI+ is a delay import: loaded here from the system folder, its
+    // functions bound before the first of them is called.
+    if (!LoadSystemLibraryForDelayImports(L"gdiplus.dll", gGdiplusImports)) return false;
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) {
       gGdiplusToken = 0;

@@ -1,10 +1,12 @@
 // The program ends during the install: the file step under way finishes its
-// write (or, one that never returns, is cancelled), no later step starts, and
-// the process ends with exit code 0.
+// write (or, one that never returns, is cancelled, and one that a cancel
+// cannot end is waited for only so long), no later step starts, and the
+// process ends with exit code 0.
 #include "disk.h"
 #include "held_target.h"
 #include "install_test.h"
 #include "process_windows.h"
+#include "stuck_target.h"
 #include "texts.h"
 #include "wait_for.h"
 
@@ -51,6 +53,14 @@ class SessionEnd {
  private:
   std::vector<HWND> windows_;
   HANDLE thread_;
+};
+
+// How the end comes while a write is under way, and the install folder's name.
+enum class End { Close, Session };
+struct EndCase {
+  const char* name;
+  End end;
+  const wchar_t* folderName;
 };
 
 class InstallEnd : public InstallTest {
@@ -107,14 +117,8 @@ TEST_F(InstallEnd, AWriteThatNeverReturnsIsCancelledAndTheProcessEnds) {
   constexpr ULONGLONG kShortestBound = 11000;
   constexpr int kLongestBound = 30000;
   constexpr int kMargin = 5000;  // the cancel, the clean-up and a busy machine
-  enum class End { Close, Session };
-  struct Case {
-    const char* name;
-    End end;
-    const wchar_t* folderName;
-  };
-  for (const Case& testCase : {Case{"closing the window", End::Close, L"never-close"},
-                               Case{"an ending session", End::Session, L"never-session"}}) {
+  for (const EndCase& testCase : {EndCase{"closing the window", End::Close, L"never-close"},
+                                  EndCase{"an ending session", End::Session, L"never-session"}}) {
     SCOPED_TRACE(testCase.name);
     StartHeldInstall(testCase.folderName);
     const ULONGLONG start = GetTickCount64();
@@ -134,6 +138,40 @@ TEST_F(InstallEnd, AWriteThatNeverReturnsIsCancelledAndTheProcessEnds) {
     EXPECT_LT(written->size(), kMainProgram.length);
     EXPECT_TRUE(BuiltPayload(kMainProgram).starts_with(*written)) << "other bytes than the payload's";
     EXPECT_FALSE(usageNotes_->WasOpened()) << "a later step ran";
+  }
+}
+
+class StuckWriteEnd : public InstallTest {};
+
+// A write that not even a cancel brings back: the end waits for it once, the
+// bound and then the grace after the cancel, however the end came, and then
+// ends the process without taking anything from under the write.
+TEST_F(StuckWriteEnd, AWriteThatACancelCannotEndIsWaitedForOnce) {
+  constexpr int kBound = 20000;
+  constexpr int kGrace = 2000;
+  constexpr int kMargin = 1000;  // the clean-up and a busy machine, well short of a second grace
+  for (const EndCase& testCase :
+       {EndCase{"closing the window", End::Close, L"close"}, EndCase{"an ending session", End::Session, L"session"}}) {
+    SCOPED_TRACE(testCase.name);
+    StuckTarget mainProgram(testCase.folderName, kMainProgram.target);
+    ASSERT_TRUE(mainProgram.WaitUntilReady(kScreenTimeout)) << "no FIFO to write into";
+    StartInstallInto(mainProgram.Folder());
+    ASSERT_TRUE(mainProgram.WaitUntilWriting(kInstallTimeout)) << "the install did not begin writing the main program";
+    std::optional<SessionEnd> sessionEnd;
+    if (testCase.end == End::Close)
+      ClickCaptionButton(MainWindow(), kMainCloseButton);
+    else
+      ASSERT_TRUE(sessionEnd.emplace(Installer().Id()).Started());
+    // The wait begins as the window goes out of sight.
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(MainWindow()); }, kScreenTimeout)) << "the window stayed";
+    const ULONGLONG hidden = GetTickCount64();
+    std::optional<DWORD> exitCode = Installer().WaitForExit(kBound + kGrace + kExitTimeout);
+    const ULONGLONG waited = GetTickCount64() - hidden;
+    ASSERT_TRUE(exitCode.has_value()) << "the process outlived the bound and the grace";
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_GE(waited, kBound) << "the write was not given its bound";
+    EXPECT_LE(waited, kBound + kGrace + kMargin) << "the end waited again after the grace";
+    EXPECT_FALSE(PathExists(mainProgram.Folder() + kUsageNotes.target)) << "a later step ran";
   }
 }
 

@@ -5,6 +5,7 @@
 #include "disk.h"
 #include "installer_test.h"
 #include "marker_record.h"
+#include "process_windows.h"
 #include "texts.h"
 
 namespace {
@@ -78,6 +79,18 @@ TEST_F(Startup, ShowsTheLicencePageCentredWithEveryControlAsDefined) {
       EXPECT_EQ(Ticked(expected.control), *expected.ticked);
     }
   }
+}
+
+// The system's shutdown screen names a program after the window that gives
+// its reason to wait: the hidden owner window, which carries the title.
+TEST_F(Startup, TheHiddenOwnerWindowCarriesTheInstallersTitle) {
+  StartInstaller();
+  std::vector<HWND> owners;
+  for (HWND window : TopLevelWindows(Installer().Id()))
+    if (ClassNameOf(window) == L"VantrelkitOwner") owners.push_back(window);
+  ASSERT_EQ(owners.size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(owners[0]));
+  EXPECT_TEXT_EQ(ReadWindowText(owners[0]), L"Vantrelkit安装");
 }
 
 TEST_F(Startup, AClickOnTheDisabledNextButtonDoesNothing) {
