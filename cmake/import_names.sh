@@ -1,8 +1,8 @@
 #!/bin/sh
 # import_names.sh <nm> <import library> <C symbol prefix> <output .def> [<symbol>]
 #
-# Writes a module definition that lists every function the toolchain's
-# import library names, spelt as the compiler refers to them (i686 keeps the
+# Writes a module definition that lists every function the import library
+# names, spelt as the compiler refers to them (i686 keeps the
 # stdcall "@N"). With a symbol, every name is exported as that one symbol.
 set -eu
 nm=$1 library=$2 prefix=$3 output=$4 symbol=${5:-}

@@ -55,10 +55,11 @@ OpResult CreateFolder(const Text& path) {
 // its name once it is closed: all that is left there.
 OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
   if (path.empty()) return {false, ERROR_PATH_NOT_FOUND};
+  const std::wstring name = WideFromGbk(path);
   // Shared for removal only, so that the second handle opens; nobody else
   // reads or writes the file meanwhile.
-  HANDLE file = CreateFileW(WideFromGbk(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return LastErrorOr(ERROR_OPEN_FAILED);
   HANDLE keeper = ReOpenFile(file, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
   // Refused by some file systems and redirectors, and where nothing on disk
@@ -78,7 +79,7 @@ OpResult WriteBytesToFile(const Text& path, const ByteSet& bytes) {
     if (keeper != INVALID_HANDLE_VALUE) MarkForRemoval(keeper, true);
   }
   if (keeper != INVALID_HANDLE_VALUE) CloseHandle(keeper);
-  if (!result.done && !marked) DeleteFileW(WideFromGbk(path).c_str());
+  if (!result.done && !marked) DeleteFileW(name.c_str());
   return result;
 }
 

@@ -96,11 +96,10 @@ bool IsWorkUnderWay() { return gHolder != 0; }
 bool WaitForWorkUnderWay() {
   static const ULONGLONG deadline = GetTickCount64() + kWorkBound;
   if (WaitForWorkUntil(deadline)) return true;
-  static ULONGLONG graceEnd = 0;
-  if (graceEnd == 0) {
+  static const ULONGLONG graceEnd = [] {
     CancelWorkUnderWay();
-    graceEnd = GetTickCount64() + kCancelledWorkGrace;
-  }
+    return GetTickCount64() + kCancelledWorkGrace;
+  }();
   return WaitForWorkUntil(graceEnd);
 }
 
